@@ -1,0 +1,31 @@
+# A thin front to the presets of CMakePresets.json.
+
+JOBS ?= $(shell nproc)
+
+# $(call build,PRESET[,TARGET]) configures the preset if that is still to do, and builds it.
+build = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && cmake --build build/$(1) -j $(JOBS) $(if $(2),--target $(2))
+
+.PHONY: all packages test check lint format clean
+.NOTPARALLEL:
+
+all: packages
+	@$(call build,release)
+
+packages:
+	@scripts/install-packages
+
+test: all
+	ctest --preset release -j $(JOBS)
+
+check: lint all
+	@$(call build,asan)
+	ctest --preset asan -j $(JOBS)
+
+lint: packages
+	scripts/format --check
+
+format: packages
+	scripts/format
+
+clean:
+	rm -rf build
