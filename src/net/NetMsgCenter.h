@@ -1,0 +1,66 @@
+#pragma once
+
+#include <array>
+#include <memory>
+#include <string>
+
+#include "base/Event.h"
+#include "base/Singleton.h"
+#include "engine/scene/Component.h"
+#include "net/BaseHandler.h"
+#include "net/ClientPeer.h"
+#include "net/Opcodes.h"
+
+namespace qiluan {
+
+/// The hub of the server link: everything is sent through it, and it hands each reply to the handler of its opcode.
+/// Requests that name the user are sent with services/account/UserRequests.h.
+class NetMsgCenter : public Singleton<NetMsgCenter> {
+ public:
+  /// Reads the account state, connects to the default server, makes the handlers and starts the heartbeat.
+  void Init(Handle<Component> host);
+  /// Makes the handlers, unless they are made.
+  void InitHandler();
+  /// Closes the connection, discards its queue and switches dispatch off.
+  void Dispose();
+
+  /// Does nothing without a peer; a failure is logged.
+  void SendMsg(int opCode, int subCode, const Value& value = {});
+  void SendMsg(const NetMsg& msg);
+
+  /// For the next connection.
+  void SetIPAndPort(std::string ip, int port);
+  /// Replaces the connection with a new one.
+  void UpdateConnect();
+
+  /// While dispatch is off, replies stay queued.
+  void SetUpdate(bool on) { isUpdate = on; }
+  /// Dispatches every waiting reply, in the order of arrival.
+  void OnFixedUpdate();
+  /// Hands one reply to its handler, inside the failure boundary. One without a handler is dropped.
+  void Dispatch(const NetMsg& msg);
+
+  /// Throws before `InitHandler`.
+  template <class Handler>
+  Handler& GetHandler(int opCode) const {
+    return *Handle<BaseHandler>(handlers_.at(opCode).get()).As<Handler>();
+  }
+  /// Null before `Init` and after `Dispose`.
+  ClientPeer* Peer() const { return clientPeer.get(); }
+
+  /// Raised with each message that is sent, also when there is no peer to take it.
+  Event<NetMsg> sending;
+
+  std::string strIP;
+  int strPort = 0;
+
+ private:
+  void Connect();
+
+  Handle<Component> mono;
+  std::unique_ptr<ClientPeer> clientPeer;
+  bool isUpdate = false;
+  std::array<std::unique_ptr<BaseHandler>, op::Count> handlers_;
+};
+
+}  // namespace qiluan

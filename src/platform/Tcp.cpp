@@ -1,0 +1,190 @@
+#include "platform/Tcp.h"
+
+#include <poll.h>
+
+#include <asio/io_context.hpp>
+#include <asio/ip/tcp.hpp>
+#include <atomic>
+#include <map>
+#include <thread>
+
+#include "base/Containers.h"
+#include "base/Error.h"
+
+namespace qiluan {
+namespace {
+
+using asio::ip::tcp;
+using std::chrono::milliseconds;
+
+constexpr int MaxPort = 65535;
+constexpr milliseconds Forever{-1};
+
+tcp::endpoint Endpoint(const asio::ip::address_v4& address, int port) {
+  if (port < 0 || port > MaxPort) throw Error("{} is no port", port);
+  return {address, static_cast<asio::ip::port_type>(port)};
+}
+
+/// Asio's blocking calls know no time limit, so sockets don't block and `WaitFor` does the waiting.
+void Prepare(tcp::socket& socket, asio::error_code& failure) {
+  socket.non_blocking(true, failure);
+  if (!failure) socket.set_option(tcp::no_delay(true), failure);
+}
+
+void WaitFor(tcp::socket& socket, short events, milliseconds limit) {
+  pollfd wanted{.fd = socket.native_handle(), .events = events};
+  poll(&wanted, 1, static_cast<int>(limit.count()));
+}
+
+/// Ends both directions, which also wakes whoever waits to read.
+void Shutdown(tcp::socket& socket) {
+  asio::error_code alreadyDown;
+  socket.shutdown(tcp::socket::shutdown_both, alreadyDown);
+}
+
+asio::error_code WriteAll(tcp::socket& socket, std::string_view bytes, milliseconds limit) {
+  const auto deadline = std::chrono::steady_clock::now() + limit;
+  while (!bytes.empty()) {
+    asio::error_code failure;
+    bytes.remove_prefix(socket.write_some(asio::buffer(bytes), failure));
+    if (!failure) continue;
+    if (failure != asio::error::would_block) return failure;
+    const auto left = std::chrono::ceil<milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left <= milliseconds::zero()) return asio::error::timed_out;
+    WaitFor(socket, POLLOUT, left);
+  }
+  return {};
+}
+
+}  // namespace
+
+struct TcpSocket::Impl {
+  void Receive(size_t bufferSize, const OnBytes& onBytes, const OnEnd& onEnd) {
+    std::string buffer(bufferSize, '\0');
+    while (!closing) {
+      asio::error_code failure;
+      const size_t size = socket.read_some(asio::buffer(buffer), failure);
+      if (failure == asio::error::would_block) {
+        WaitFor(socket, POLLIN, Forever);
+      } else if (failure) {
+        if (!closing) onEnd(failure.message());
+        return;
+      } else if (!onBytes({buffer.data(), size})) {
+        return;
+      }
+    }
+  }
+
+  asio::io_context context;
+  tcp::socket socket{context, tcp::v4()};
+  int localPort = 0;
+  std::atomic<bool> closing = false;
+  std::thread receiver;
+};
+
+TcpSocket::TcpSocket() : impl_(std::make_unique<Impl>()) {}
+
+TcpSocket::~TcpSocket() {
+  impl_->closing = true;
+  Shutdown(impl_->socket);
+  if (impl_->receiver.joinable()) impl_->receiver.join();
+}
+
+void TcpSocket::Connect(const std::string& ip, int port, milliseconds limit) {
+  asio::error_code failure;
+  const auto address = asio::ip::make_address_v4(ip, failure);
+  if (failure) throw Error("\"{}\" is no IPv4 address", ip);
+
+  tcp::socket& socket = impl_->socket;
+  socket.async_connect(Endpoint(address, port), [&](asio::error_code result) { failure = result; });
+  if (impl_->context.run_for(limit) == 0) {
+    socket.close();
+    impl_->context.run();
+    failure = asio::error::timed_out;
+  }
+  if (!failure) Prepare(socket, failure);
+  if (failure) throw Error("cannot connect to {}:{}: {}", ip, port, failure.message());
+  impl_->localPort = socket.local_endpoint().port();
+}
+
+void TcpSocket::Send(std::string_view bytes, milliseconds limit) {
+  if (LocalPort() == 0) throw Error("not connected");
+  if (const auto failure = WriteAll(impl_->socket, bytes, limit)) {
+    Shutdown(impl_->socket);
+    throw Error("{}", failure.message());
+  }
+}
+
+void TcpSocket::StartReceive(size_t bufferSize, OnBytes onBytes, OnEnd onEnd) {
+  impl_->receiver = std::thread(&Impl::Receive, impl_.get(), bufferSize, std::move(onBytes), std::move(onEnd));
+}
+
+int TcpSocket::LocalPort() const { return impl_->localPort; }
+
+struct TcpServer::Impl {
+  struct Connection {
+    tcp::socket socket;
+    std::array<char, 4096> buffer;
+  };
+
+  void Accept() {
+    acceptor.async_accept(farEnd, [this](asio::error_code failure, tcp::socket socket) {
+      if (!failure) Prepare(socket, failure);
+      const int id = farEnd.port();
+      if (!failure && connections.try_emplace(id, Connection{std::move(socket)}).second) {
+        listener.OnOpen(id);
+        Receive(id);
+      }
+      Accept();
+    });
+  }
+
+  void Receive(int id) {
+    Connection& connection = connections.at(id);
+    connection.socket.async_read_some(asio::buffer(connection.buffer),
+                                      [this, id, &connection](asio::error_code failure, size_t size) {
+                                        if (failure) {
+                                          connections.erase(id);
+                                          listener.OnClose(id);
+                                        } else {
+                                          listener.OnBytes(id, {connection.buffer.data(), size});
+                                          Receive(id);
+                                        }
+                                      });
+  }
+
+  Listener& listener;
+  asio::io_context context;
+  tcp::acceptor acceptor{context};
+  tcp::endpoint farEnd;
+  std::map<int, Connection> connections;
+};
+
+TcpServer::TcpServer(int port, Listener& listener) : impl_(new Impl{listener}) {
+  try {
+    impl_->acceptor = tcp::acceptor(impl_->context, Endpoint(asio::ip::address_v4::loopback(), port));
+  } catch (const std::system_error& failure) {
+    throw Error("cannot listen on port {}: {}", port, failure.code().message());
+  }
+  impl_->Accept();
+}
+
+TcpServer::~TcpServer() = default;
+
+int TcpServer::Port() const { return impl_->acceptor.local_endpoint().port(); }
+
+void TcpServer::Poll(milliseconds limit) {
+  impl_->context.run_one_for(limit);
+  impl_->context.poll();
+}
+
+void TcpServer::Send(int connection, std::string_view bytes, milliseconds limit) {
+  auto* open = FindValue(impl_->connections, connection);
+  if (open && WriteAll(open->socket, bytes, limit)) Close(connection);
+}
+
+void TcpServer::Close(int connection) {
+  if (auto* open = FindValue(impl_->connections, connection)) open->socket.close();
+}
+
+}  // namespace qiluan

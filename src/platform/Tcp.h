@@ -1,0 +1,70 @@
+#pragma once
+
+#include <chrono>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace qiluan {
+
+/// One outgoing TCP connection over IPv4. It sends on its owner's thread and receives on a thread of its own.
+class TcpSocket {
+ public:
+  /// Gets each piece of the stream, and tells whether to go on.
+  using OnBytes = std::function<bool(std::string_view bytes)>;
+  /// Gets the reason when the stream ends, unless the socket's owner ended it.
+  using OnEnd = std::function<void(const std::string& reason)>;
+
+  TcpSocket();
+  /// Closes the connection and joins the receiving thread.
+  ~TcpSocket();
+
+  /// `ip` is in dotted form. Throws on failure.
+  void Connect(const std::string& ip, int port, std::chrono::milliseconds limit);
+  /// Returns when all is written. A failure throws, and ends the connection, which may hold half of the bytes.
+  void Send(std::string_view bytes, std::chrono::milliseconds limit);
+  /// Starts the receiving thread, which makes both calls.
+  void StartReceive(size_t bufferSize, OnBytes onBytes, OnEnd onEnd);
+
+  /// 0 unless `Connect` succeeded.
+  int LocalPort() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+/// Listens on loopback and serves its connections on the thread that polls it. A connection goes by the port at its
+/// far end.
+class TcpServer {
+ public:
+  class Listener {
+   public:
+    virtual void OnOpen(int connection) = 0;
+    virtual void OnBytes(int connection, std::string_view bytes) = 0;
+    /// Also follows `Close` and a failed `Send`, at a later poll.
+    virtual void OnClose(int connection) = 0;
+
+   protected:
+    ~Listener() = default;
+  };
+
+  /// Port 0 takes a free one. Throws when it can't listen.
+  TcpServer(int port, Listener& listener);
+  ~TcpServer();
+
+  int Port() const;
+
+  /// Waits up to `limit` for something to happen, and tells the listener all that has.
+  void Poll(std::chrono::milliseconds limit);
+  /// A connection that fails or doesn't take the bytes within `limit` is closed.
+  void Send(int connection, std::string_view bytes, std::chrono::milliseconds limit);
+  void Close(int connection);
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace qiluan

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+
+#include "base/Event.h"
+#include "devserver/World.h"
+#include "net/NetMsg.h"
+#include "platform/Tcp.h"
+
+namespace qiluan::devserver {
+
+struct DevServerOptions {
+  std::filesystem::path data;     ///< Where the database is kept.
+  std::filesystem::path bundles;  ///< The package's asset bundles, which hold the tables.
+  int port = 0;                   ///< 0 takes a free one.
+  uint64_t seed = 1;
+  Clock clock = std::chrono::system_clock::now;
+};
+
+/// The game server of development and tests, on loopback. It has no thread: all happens within `Poll`.
+class DevServer final : private TcpServer::Listener {
+ public:
+  struct Connection {
+    std::optional<int> userId;
+    std::string cache;  ///< Received and not yet cut into frames.
+    int64_t bytesReceived = 0;
+    int64_t bytesSent = 0;
+  };
+
+  explicit DevServer(const DevServerOptions& options);
+
+  int Port() const { return sockets_.Port(); }
+  World& GetWorld() { return world_; }
+
+  /// Waits up to `limit` for requests, and answers all that have arrived.
+  void Poll(std::chrono::milliseconds limit) { sockets_.Poll(limit); }
+
+  /// The open connection from that port of a client, or null.
+  const Connection* FindConnection(int clientPort) const;
+  /// Writes any bytes to it.
+  void Send(int clientPort, std::string_view bytes);
+
+  /// Raised with each frame that arrives and all bytes that leave, in their order.
+  Event<std::string_view> traffic;
+
+ private:
+  void OnOpen(int clientPort) override;
+  void OnBytes(int clientPort, std::string_view bytes) override;
+  void OnClose(int clientPort) override;
+
+  void Answer(int clientPort, NetMsg message);
+  void Bind(int clientPort, int userId);
+
+  World world_;
+  std::map<int, Connection> connections_;
+  TcpServer sockets_;
+};
+
+}  // namespace qiluan::devserver

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "base/Event.h"
+#include "devserver/DevServer.h"
+
+namespace qiluan::devserver {
+
+/// A server for the client of this process, over a real socket but in step with it. Make it before the client, give
+/// the client its port, and call `Settle` after every frame: then each request is answered before simulated time
+/// moves on, and a seeded run repeats. To see what the client sends, listen to `NetMsgCenter::sending`.
+class InProcessServer {
+ public:
+  /// Starts it. Its clock is the date of the running engine, whatever the options say.
+  explicit InProcessServer(DevServerOptions options);
+
+  int Port() const { return options_.port; }
+  /// Throws while it is stopped.
+  World& GetWorld() { return server_.value().GetWorld(); }
+
+  /// Returns when all that the client has sent is answered, and the answers wait in its queue for the next fixed
+  /// step. With nothing sent it makes no system call.
+  void Settle();
+
+  /// Sends the client a message, or any bytes, and settles. Throws when the client is not connected.
+  void Reply(const NetMsg& message);
+  void Feed(std::string_view bytes);
+
+  /// Drops the connections and stops listening.
+  void Stop();
+  /// Starts again, with the same port and data.
+  void Start();
+
+  /// Raised with each frame of both directions.
+  Event<std::string_view> traffic;
+
+ private:
+  DevServerOptions options_;
+  std::optional<DevServer> server_;
+};
+
+}  // namespace qiluan::devserver
