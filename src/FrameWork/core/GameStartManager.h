@@ -1,0 +1,67 @@
+#pragma once
+
+#include <string_view>
+
+#include "FrameWork/core/MonoSingleton.h"
+#include "engine/scene/Node.h"
+
+namespace qiluan {
+
+class Camera;
+class EventSystem;
+class Text;
+
+/// The root object: it starts the client, drives it each frame, hosts the managers' routines and shuts all down in
+/// order. The start scene sets its references. Managers take it as their `Handle<Component> host`.
+class GameStartManager : public MonoSingleton<GameStartManager> {
+ public:
+  // What the first-start check leaves in `newInstallCount`.
+  static constexpr int InstallUnchanged = 1;
+  static constexpr int InstallFresh = 2;
+  static constexpr int InstallChanged = 3;
+
+  /// Starts the first-start check. The hot-update screen calls it when it has finished.
+  void GameCheckInstallStart();
+  void OnCheckInstellNew();
+  /// Loads the script and opens the login window.
+  void GameStart();
+  /// Starts the game layer. The script calls it once the player has logged in.
+  void StarApplication();
+  /// Adds to the developer's line on the screen, which starts over when it grows too long.
+  void DebugLogStar(std::string_view msg);
+
+  Handle<Node> recyclePoolTF;  ///< Parent of parked clones.
+  Handle<Node> gameObjRoot;    ///< Parent of fighters and effects.
+  Handle<Node> audioObjTF;     ///< Has the children "bgmAudio" and "btnAudio".
+  Handle<Node> uiRoot;
+  Handle<Node> ui1TF;       ///< Beneath the windows.
+  Handle<Node> uiWindRoot;  ///< Parent of every window.
+  Handle<Node> ui3Tf;       ///< Above the windows.
+  Handle<Node> uiTxTf;      ///< Above all else.
+  Handle<Camera> mUiCamera;
+  Handle<Camera> mEffectCamera;
+  Handle<Camera> mMainCamera;
+  Handle<EventSystem> mEventSystem;
+  Handle<Text> debugTx;
+  Handle<Node> objEasyTouch;  ///< The on-screen joystick.
+  Handle<Node> objUICam;
+  Handle<Node> objMainCam;
+  int newInstallCount = 0;
+  bool isUpApplication = false;  ///< The game layer has been started.
+  Handle<Node> mapTF;            ///< Parent of the loaded map.
+  int count = 0;
+
+  DESCRIBE(GameStartManager, (Component), recyclePoolTF, gameObjRoot, audioObjTF, uiRoot, ui1TF, uiWindRoot, ui3Tf,
+           uiTxTf, mUiCamera, mEffectCamera, mMainCamera, mEventSystem, debugTx, objEasyTouch, objUICam, objMainCam,
+           newInstallCount, isUpApplication, mapTF, count)
+
+ private:
+  void InitAwake() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnDestroy() override;
+
+  void Init();
+};
+
+}  // namespace qiluan
