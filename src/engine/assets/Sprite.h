@@ -1,0 +1,36 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/assets/Asset.h"
+#include "engine/draw/Bitmap.h"
+#include "engine/draw/ScreenSpace.h"
+
+namespace qiluan {
+
+/// A picture for an `Image`. It is decoded when it is first drawn, so a run without drawing never does that.
+class Sprite : public Asset {
+ public:
+  /// `border`, in the picture's pixels, is the rim that keeps its size when the picture is stretched (nine-slice).
+  /// Throws when the bytes don't begin like a PNG.
+  explicit Sprite(std::string png, Insets border = {}, float pixelsPerUnit = 1);
+
+  /// In screen units.
+  Vector2 Size() const { return Vector2(pixelSize_) / pixelsPerUnit_; }
+  const Insets& Border() const { return border_; }
+  float PixelsPerUnit() const { return pixelsPerUnit_; }
+  /// A damaged picture is logged once and gives one clear pixel.
+  const Bitmap& Pixels() const;
+
+  DESCRIBE(Sprite, (Asset))
+
+ private:
+  mutable std::string png_;
+  mutable std::optional<Bitmap> pixels_;
+  glm::ivec2 pixelSize_;
+  Insets border_;
+  float pixelsPerUnit_;
+};
+
+}  // namespace qiluan
