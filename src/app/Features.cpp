@@ -2,9 +2,12 @@
 
 #include "base/TypeOf.h"
 #include "engine/scene/Node.h"
+#include "engine/script/EngineBindings.h"
 
 namespace qiluan {
 
 void RegisterFeatureTypes() { RegisterTypes<Node>(); }
+
+void BindFeatures(ScriptApi& api) { BindEngine(api); }
 
 }  // namespace qiluan

@@ -151,7 +151,8 @@ TEST_F(InterpreterTest, ListenersGetTheirArgumentsAndAreHarmlessAfterTheClose) {
 }
 
 TEST_F(InterpreterTest, ModulesOfAnAssemblyRunOnce) {
-  const auto assembly = ScriptAssembly::Write({{"a/Once.lua", "print('ran')\nreturn 5"}, {"b/Loop.lua", "import('Loop')"}});
+  const auto assembly =
+      ScriptAssembly::Write({{"a/Once.lua", "print('ran')\nreturn 5"}, {"b/Loop.lua", "import('Loop')"}});
   for (const ScriptSource& source : assembly.Read()) lua->AddModule(source);
   EXPECT_EQ(Run("return import('Once') + import('Once')"), "10");
   EXPECT_THAT(infos.Take(), ElementsAre("ran"));

@@ -87,10 +87,13 @@ void BindServices(ScriptApi& api) {
       .Static("Info", [](std::string_view text) { WriteLog(LogLevel::Info, text); })
       .Static("Warning", [](std::string_view text) { WriteLog(LogLevel::Warning, text); })
       .Static("Error", [](std::string_view text) { WriteLog(LogLevel::Error, text); });
-  api.Table("Strings").Static("Trim", Trim).Static("Utf16Length", Utf16Length).Static("Split", [](std::string_view text, std::string_view separator) {
-    if (separator.size() != 1) throw Error("the separator must be one byte");
-    return Split(text, separator.front());
-  });
+  api.Table("Strings")
+      .Static("Trim", Trim)
+      .Static("Utf16Length", Utf16Length)
+      .Static("Split", [](std::string_view text, std::string_view separator) {
+        if (separator.size() != 1) throw Error("the separator must be one byte");
+        return Split(text, separator.front());
+      });
   api.Function("class_of", [](Object& object) { return ClassName(typeid(object)); });
 }
 
@@ -99,7 +102,10 @@ void BindServices(ScriptApi& api) {
 void BindValueTypes(ScriptApi& api) {
   BindVector<Vector3>(api);
   BindValueType<Quaternion>(api)
-      .Static("Euler", [](float x, float y, float z) { return EulerDegrees({x, y, z}); })
+      .Static("Euler",
+              [](float x, float y, float z) {
+                return EulerDegrees({x, y, z});
+              })
       .Static("__mul", [](Quaternion a, Quaternion b) { return a * b; })
       .Static("__mul", [](Quaternion rotation, Vector3 vector) { return rotation * vector; });
   BindVector<Vector2>(api);

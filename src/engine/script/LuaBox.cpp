@@ -187,8 +187,9 @@ View LuaBox::Get() const {
 }
 
 void OpenBoxes(lua_State* lua) {
-  const luaL_Reg methods[] = {{"__index", FromLua<Index>},       {"__newindex", FromLua<NewIndex>}, {"__eq", FromLua<Equal>},
-                              {"__tostring", FromLua<ToString>}, {"__gc", Collect},                 {}};
+  const luaL_Reg methods[] = {{"__index", FromLua<Index>}, {"__newindex", FromLua<NewIndex>},
+                              {"__eq", FromLua<Equal>},    {"__tostring", FromLua<ToString>},
+                              {"__gc", Collect},           {}};
   luaL_newmetatable(lua, BoxMetatable);
   luaL_setfuncs(lua, methods, 0);
   for (const char* name : {"__add", "__sub", "__mul", "__div"}) {
@@ -227,6 +228,8 @@ void PushObject(lua_State* lua, Object* object, const Type& declared) {
   lua_remove(lua, -2);
 }
 
-const LuaBox* ToBox(lua_State* lua, int index) { return static_cast<LuaBox*>(luaL_testudata(lua, index, BoxMetatable)); }
+const LuaBox* ToBox(lua_State* lua, int index) {
+  return static_cast<LuaBox*>(luaL_testudata(lua, index, BoxMetatable));
+}
 
 }  // namespace qiluan

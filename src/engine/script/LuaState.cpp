@@ -89,8 +89,10 @@ LuaState& LuaState::Of(lua_State* lua) {
 void LuaState::OpenLibrary(lua_State* lua) const {
   if (options_.wholeLibrary) return luaL_openlibs(lua);
 
-  const luaL_Reg libraries[] = {{LUA_GNAME, luaopen_base},        {LUA_TABLIBNAME, luaopen_table},
-                                {LUA_MATHLIBNAME, luaopen_math},  {LUA_UTF8LIBNAME, luaopen_utf8},
+  const luaL_Reg libraries[] = {{LUA_GNAME, luaopen_base},
+                                {LUA_TABLIBNAME, luaopen_table},
+                                {LUA_MATHLIBNAME, luaopen_math},
+                                {LUA_UTF8LIBNAME, luaopen_utf8},
                                 {LUA_STRLIBNAME, luaopen_string}};
   for (const auto& [name, open] : libraries) luaL_requiref(lua, name, open, true);
   // `xpcall` and coroutines are left out because they too can run code while the instruction count is off.

@@ -21,12 +21,13 @@
   (api).Class<Bound>() __VA_OPT__(BOOST_PP_SEQ_FOR_EACH(SCRIPT_MEMBER, Bound, BOOST_PP_VARIADIC_TO_SEQ(__VA_ARGS__)))
 
 // A pointer to a function has lost the default arguments, so the call is made by name.
-#define SCRIPT_MEMBER(unused, Bound, name)                                                                            \
-  .Add<&Bound::name>(BOOST_PP_STRINGIZE(name), []<class Self>([[maybe_unused]] Self* self, auto&&... args)            \
-                                                   -> decltype(self->name(args...)) {                                 \
-    if constexpr (std::is_member_pointer_v<decltype(&Self::name)>) return self->name(args...);                        \
-    else return Self::name(args...);                                                                                  \
-  })
+#define SCRIPT_MEMBER(unused, Bound, name)                                                                  \
+  .Add<&Bound::name>(BOOST_PP_STRINGIZE(name), []<class Self>([[maybe_unused]] Self* self, auto&&... args) -> decltype(self->name(args...)) { \
+        if constexpr (std::is_member_pointer_v<decltype(&Self::name)>)                                      \
+          return self->name(args...);                                                                       \
+        else                                                                                                \
+          return Self::name(args...);                                                                       \
+      })
 
 namespace qiluan {
 
