@@ -17,7 +17,7 @@ namespace qiluan {
 /// The library of the classes that name none.
 inline constexpr std::string_view ClientLibrary = "GameClient, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
 
-/// The stream of an integer, a text or a record. Throws for what the format cannot carry, such as an event or a cycle.
+/// The stream of an integer, a text or a record. Throws for what the format cannot carry, such as an event.
 std::string WriteNrbf(View root);
 /// The same; none is a stream without objects.
 std::string WriteNrbf(const Value& root);
