@@ -23,7 +23,8 @@ void Settings::Load(const std::filesystem::path& file) {
 
 void* Settings::Section(const std::string& name, const Type& type) {
   if (const auto* section = FindValue(sections_, name)) {
-    if (section->type != &type) throw Error("the settings \"{}\" are a {}, no {}", name, section->type->name, type.name);
+    if (section->type != &type)
+      throw Error("the settings \"{}\" are a {}, no {}", name, section->type->name, type.name);
     return section->data.get();
   }
   const Value::Record section{&type, type.create()};

@@ -172,8 +172,8 @@ const XmlElement* XmlElement::FindChild(std::string_view childName) const {
 XmlElement ParseXml(std::string_view text) {
   ElementBuilder builder(text);
   pugi::xml_document document;
-  const pugi::xml_parse_result result =
-      document.load_buffer(text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
+  const pugi::xml_parse_result result = document.load_buffer(
+      text.data(), text.size(), pugi::parse_default | pugi::parse_ws_pcdata_single, pugi::encoding_utf8);
   if (!result) throw Error("line {}: malformed XML: {}", builder.LineAt(result.offset), result.description());
   const pugi::xml_node root = document.document_element();
   if (const pugi::xml_node second = root.next_sibling()) {

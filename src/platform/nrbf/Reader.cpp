@@ -27,7 +27,8 @@ const Layout* LayoutOf(const Slot& slot) { return slot.object ? slot.object->lay
 /// For an error message. A name from the stream is cut short and kept to one line.
 std::string Describe(const Slot& slot) {
   if (slot.form == Slot::Form::Null) return "null";
-  if (slot.form == Slot::Form::Primitive) return fmt::format("a primitive of type {}", static_cast<int>(slot.primitive));
+  if (slot.form == Slot::Form::Primitive)
+    return fmt::format("a primitive of type {}", static_cast<int>(slot.primitive));
   if (slot.form == Slot::Form::Text) return "a text";
   const Layout* layout = LayoutOf(slot);
   if (!layout) return "an array";
@@ -209,7 +210,8 @@ void Reader::Spend(size_t cost) {
 }
 
 void Reader::RefuseMismatch(const Slot& slot, const Type& type) const {
-  Refuse(fmt::format("{} holds {}, which is no {}", member_, Describe(slot), type.kind == Kind::List ? "list" : type.name));
+  Refuse(fmt::format("{} holds {}, which is no {}", member_, Describe(slot),
+                     type.kind == Kind::List ? "list" : type.name));
 }
 
 }  // namespace

@@ -9,7 +9,8 @@ namespace qiluan {
 namespace nrbf {
 namespace {
 
-constexpr std::string_view SystemLibrary = "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
+constexpr std::string_view SystemLibrary =
+    "mscorlib, Version=4.0.0.0, Culture=neutral, PublicKeyToken=b77a5c561934e089";
 constexpr int RootId = 1;
 constexpr int NoHeaders = -1;
 constexpr size_t SmallestCapacity = 4;
@@ -73,9 +74,8 @@ class Writer {
     (PutOne(parts), ...);
   }
   template <class Number>
-  requires std::is_scalar_v<Number> void PutOne(Number number) {
-    bytes_.append(reinterpret_cast<const char*>(&number), sizeof number);
-  }
+  requires std::is_scalar_v<Number>
+  void PutOne(Number number) { bytes_.append(reinterpret_cast<const char*>(&number), sizeof number); }
   void PutOne(std::string_view text);
   void PutDetails(const Declaration& declaration);
   void PutNulls(size_t count);
