@@ -8,8 +8,9 @@
 
 namespace qiluan {
 
-/// Access to described records by class and member name, for table tools. Where a record is expected, a `Ref` to one
-/// serves too. The list operations throw for what is no list, and for an element that doesn't fit.
+/// Access to described records by class and member name, for table tools. Where a record is expected, a `Ref` or
+/// `Value` that holds one serves too. The list operations throw for what is no list, and for an element that doesn't
+/// fit.
 class ReflectTools {
  public:
   /// Nothing for a missing record or an unknown member.
