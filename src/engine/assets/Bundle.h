@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -9,15 +10,19 @@
 #include <vector>
 
 #include "engine/assets/Asset.h"
+#include "platform/Archive.h"
 
 namespace qiluan {
 
 class Bundle;
 
-/// What an asset is follows from its path: ".prefab" and ".scene" are templates, ".png", ".jpg" and ".svg" sprites,
-/// ".wav", ".ogg" and ".mp3" audio clips, and all else text assets.
+/// What an asset is follows from its path: ".prefab" is a template, ".png" a sprite, ".wav" and ".ogg" are audio
+/// clips, and all else is a text asset.
 enum class AssetKind { Text, Template, Sprite, AudioClip };
 AssetKind KindOfAsset(std::string_view path);
+
+/// The entry of a bundle that holds a nine-slice sprite's border, as a decimal number of pixels.
+inline std::string BorderEntryOf(std::string_view spritePath) { return std::string(spritePath) + ".border"; }
 
 /// A load that takes a frame: `co_await Until([&] { return request.IsDone(); })`.
 class AssetRequest {
@@ -48,10 +53,8 @@ class Bundle : public Object {
   /// Of all open bundles together.
   static int LoadedAssetCount();
 
-  ~Bundle() override;
-
   const std::string& Name() const { return name_; }
-  std::vector<std::string> AssetNames() const;
+  const std::vector<std::string>& AssetNames() const { return archive_.Names(); }
 
   /// The same object for as long as the bundle is open. None when there is no such asset or it is no `T`; throws when
   /// it is damaged.
@@ -66,12 +69,13 @@ class Bundle : public Object {
   void Unload();
 
  private:
-  struct Entries;
+  static Handle<Bundle> Open(std::string bundleName, const std::function<Archive()>& read);
+  Bundle(std::string bundleName, Archive archive) : name_(std::move(bundleName)), archive_(std::move(archive)) {}
 
-  Bundle(std::string bytes, std::string bundleName);
+  std::unique_ptr<Asset> Read(std::string_view assetName);
 
   std::string name_;
-  std::unique_ptr<Entries> entries_;
+  Archive archive_;
   std::map<std::string, std::unique_ptr<Asset>, std::less<>> loaded_;
 };
 

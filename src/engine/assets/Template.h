@@ -1,6 +1,8 @@
 #pragma once
 
-#include <memory>
+#include <span>
+#include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/assets/Asset.h"
@@ -30,8 +32,11 @@ class Template : public Asset {
  private:
   struct NodePlan;
 
+  void CheckLinks(const NodePlan& node) const;
   /// A clone whose root is still inactive.
   Handle<Node> Build(Handle<Node> parent) const;
+  void Link(const NodePlan& node, const Node& clone, std::span<Node* const> clones) const;
+  Handle<Asset> FindAsset(std::string_view path) const;
 
   std::vector<NodePlan> nodes_;
   Handle<Bundle> home_;
