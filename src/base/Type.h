@@ -88,6 +88,11 @@ struct Type {
     int value;
   };
 
+  struct Action {
+    std::string_view name;
+    std::function<void(Object&)> call;
+  };
+
   const Member* FindMember(std::string_view memberName) const;
   /// `record`, which is of this type, as a `target`; null when that is neither this type nor one of its bases.
   void* CastTo(const Type& target, void* record) const;
@@ -98,6 +103,11 @@ struct Type {
   void StoreAsProperties();
   /// XML stores every member that has a text form as an attribute, and every list flat.
   void StoreAsXmlAttributes();
+  /// Lets a template call the method by name, as an animation's events do.
+  template <class T>
+  void AddAction(std::string_view actionName, void (T::*method)()) {
+    actions.push_back({actionName, [method](Object& object) { (static_cast<T&>(object).*method)(); }});
+  }
 
   Kind kind;
   std::string name;  ///< Without namespaces.
@@ -118,6 +128,7 @@ struct Type {
   std::unique_ptr<Object> (*createObject)() = nullptr;
   void* (*fromObject)(Object* object) = nullptr;  ///< Null for an object of another class.
   Object* (*toObject)(void* record) = nullptr;
+  std::vector<Action> actions;
 
   // Enum.
   std::vector<Enumerator> enumerators;
