@@ -22,7 +22,7 @@ const std::map<std::string_view, Easing> Easings = {
 const std::map<std::string_view, Property> Properties = {
     {"x", Property::X},           {"y", Property::Y},           {"scale", Property::Scale},
     {"scaleX", Property::ScaleX}, {"scaleY", Property::ScaleY}, {"rotation", Property::Rotation},
-    {"opacity", Property::Opacity}, {"color", Property::Color}, {"fill", Property::Fill}};
+    {"opacity", Property::Opacity}, {"color", Property::Color}, {"fill", Property::Fill}, {"pivotX", Property::PivotX}};
 
 float Ease(Easing easing, float t) {
   switch (easing) {
@@ -74,7 +74,7 @@ void SpreadUntimedKeys(std::vector<AnimationTrack::Key>& keys, float length) {
 }
 
 glm::vec4 ParseValue(Property property, std::string_view text) {
-  if (property != Property::Color) return {ParseFloat(text), 0, 0, 0};
+  if (property != Property::Color) return glm::vec4(ParseFloat(text));
   const Color color = Color::Parse(text);
   return {color.r, color.g, color.b, color.a};
 }

@@ -10,12 +10,12 @@ namespace qiluan {
 
 /// How one property of one node changes over time.
 struct AnimationTrack {
-  enum class Property { X, Y, Scale, ScaleX, ScaleY, Rotation, Opacity, Color, Fill };
+  enum class Property { X, Y, PivotX, Scale, ScaleX, ScaleY, Rotation, Opacity, Color, Fill };
   enum class Easing { Linear, In, Out, Smooth };
 
   struct Key {
     float time;
-    glm::vec4 value;  ///< A colour, or a number in `x`.
+    glm::vec4 value;  ///< A colour, or one number four times.
   };
 
   glm::vec4 ValueAt(float time) const;
@@ -48,8 +48,8 @@ struct AnimationState {
 ///
 /// A state is a name, its seconds, perhaps "loop", and statements:
 ///  - A track is a property, its values, and perhaps an easing between them: "in", "out" or "smooth". The properties
-///    are x and y (the anchored position), scale, scaleX, scaleY, rotation (degrees, anticlockwise), opacity (of all
-///    below the node too), color and fill. "@seconds" after a value times it; the others are spread evenly.
+///    are x and y (the anchored position), pivotX, scale, scaleX, scaleY, rotation (degrees, anticlockwise), opacity
+///    (of all below the node too), color and fill. "@seconds" after a value times it; the others are spread evenly.
 ///  - "call" runs an action at the state's end, or at its "@seconds".
 /// A path before a property or an action leads to a descendant.
 std::vector<AnimationState> ParseAnimation(std::string_view text);

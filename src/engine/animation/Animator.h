@@ -11,8 +11,8 @@
 namespace qiluan {
 
 /// Plays one named state at a time on its node and those below it. The first state is the default one, which starts
-/// afresh whenever the animator is switched on. A state that has ended keeps its last values; one that is left gives
-/// back the values it found. An effect is a node with animators.
+/// afresh whenever the animator is switched on. A state that has ended keeps its last values; one that is left or
+/// switched off gives back the values it found. An effect is a node with animators.
 class Animator : public Component {
  public:
   /// From its start. Throws when there is no such state, or it names a node or a control that isn't there.
@@ -37,6 +37,7 @@ class Animator : public Component {
   };
 
   void OnEnable() override { Replay(); }
+  void OnDisable() override { Clear(); }
   void Update() override;
 
   std::span<const AnimationState> States() const;
