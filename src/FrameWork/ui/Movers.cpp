@@ -1,6 +1,7 @@
 #include "FrameWork/ui/Movers.h"
 
 #include "FrameWork/core/GameStartManager.h"
+#include "engine/draw/ScreenSpace.h"
 #include "engine/ui/Canvas.h"
 
 namespace qiluan {

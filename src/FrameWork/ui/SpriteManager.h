@@ -5,6 +5,7 @@
 
 #include "base/Singleton.h"
 #include "engine/assets/Sprite.h"
+#include "engine/scene/Node.h"
 #include "engine/ui/Image.h"
 
 namespace qiluan {
@@ -55,6 +56,18 @@ class HeldSprite {
   Handle<Image> image_;
   Handle<Sprite> sprite_;
   std::string path_;
+};
+
+/// A `HeldSprite` for the image of its node, which spares a script the giving back.
+class SpriteLoader : public Component {
+ public:
+  /// The empty path empties the image.
+  bool Show(std::string path) { return sprite_.Show(GetNode().GetComponent<Image>(), std::move(path)); }
+
+  DESCRIBE(SpriteLoader, (Component))
+
+ private:
+  HeldSprite sprite_;
 };
 
 }  // namespace qiluan

@@ -59,7 +59,7 @@ glm::vec4 Exchange(Property property, Object& target, glm::vec4 value) {
     case Property::Color: {
       auto* image = dynamic_cast<Image*>(&target);
       Color& color = image ? image->color : static_cast<Text&>(target).color;
-      const Color old = std::exchange(color, {value.r, value.g, value.b, value.a});
+      const Color old = std::exchange(color, {value.x, value.y, value.z, value.w});
       return {old.r, old.g, old.b, old.a};
     }
   }
@@ -67,10 +67,11 @@ glm::vec4 Exchange(Property property, Object& target, glm::vec4 value) {
 
 void CallAction(Node& node, std::string_view name) {
   for (const auto& component : node.Components()) {
-    const Type* type = FindType(typeid(*component.get()));
+    Component& receiver = *component;
+    const Type* type = FindType(typeid(receiver));
     if (!type) continue;
     const auto action = std::ranges::find(type->actions, name, &Type::Action::name);
-    if (action != type->actions.end()) return action->call(*component);
+    if (action != type->actions.end()) return action->call(receiver);
   }
   throw Error("no component of \"{}\" has the action {}", node.name, name);
 }

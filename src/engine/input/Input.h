@@ -38,6 +38,9 @@ class Input : public Singleton<Input> {
   /// The engine's call: takes the queued events and hands them to the `EventSystem`.
   void BeginFrame();
 
+  /// Whether on-screen gestures, such as a joystick's, leave alone a press that lands on a control.
+  bool gesturesYieldToUi = true;
+
  private:
   void ForgetLastFrame();
   void Track(const PointerInput& event);

@@ -21,13 +21,13 @@ constexpr int MedallionSide = 128;
 constexpr int CharacterSize = 66;
 constexpr SDL_Color CharacterColour = {0xef, 0xe6, 0xd0, 0xff};
 
-constexpr auto MedallionSvg = R"(<svg width="128" height="128">
+constexpr auto MedallionSvg = R"svg(<svg width="128" height="128">
   <radialGradient id="body" gradientUnits="userSpaceOnUse" cx="64" cy="40" r="96">
     <stop offset="0" stop-color="{centre}"/><stop offset="1" stop-color="{rim}"/>
   </radialGradient>
   <circle cx="64" cy="64" r="60" fill="url(#body)" stroke="{ring}" stroke-width="6"/>
   <circle cx="64" cy="64" r="49" fill="none" stroke="{ring}" stroke-opacity=".5" stroke-width="1.3"/>
-</svg>)";
+</svg>)svg";
 
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
