@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "FrameWork/ui/ShellModule.h"
 #include "base/TypeOf.h"
 #include "engine/scene/Node.h"
 #include "engine/script/EngineBindings.h"
