@@ -7,8 +7,14 @@
 
 namespace qiluan {
 
-void RegisterFeatureTypes() { RegisterTypes<Node>(); }
+void RegisterFeatureTypes() {
+  RegisterTypes<Node>();
+  RegisterShellTypes();
+}
 
-void BindFeatures(ScriptApi& api) { BindEngine(api); }
+void BindFeatures(ScriptApi& api) {
+  BindEngine(api);
+  BindShell(api);
+}
 
 }  // namespace qiluan

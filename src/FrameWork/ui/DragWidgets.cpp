@@ -13,8 +13,8 @@ void ContinueDrag(bool& dragging, const Event<>& step, const Event<>& end) {
   step.Raise();
   const Input& input = Input::Instance();
   const auto touches = input.Touches();
-  const bool released = touches.empty() ? input.WasMouseReleased()
-                                        : touches.size() == 1 && touches.front().phase == TouchPhase::Ended;
+  const bool released =
+      touches.empty() ? input.WasMouseReleased() : touches.size() == 1 && touches.front().phase == TouchPhase::Ended;
   if (!released) return;
   end.Raise();
   dragging = false;

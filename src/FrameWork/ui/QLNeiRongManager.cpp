@@ -6,7 +6,9 @@
 namespace qiluan {
 namespace {
 
-std::string LeadInGreen(std::string_view text) { return "1:" + ColorTools::GetColorMsg(text, ColorType::LvSe) + "\n\n"; }
+std::string LeadInGreen(std::string_view text) {
+  return "1:" + ColorTools::GetColorMsg(text, ColorType::LvSe) + "\n\n";
+}
 
 }  // namespace
 
@@ -27,15 +29,17 @@ void QLNeiRongManager::SetStr(int nrId, std::string btStrM) {
                "6:增强角色实力的方法是:锻造添加法宝,修炼学习其他角色技能,突破境界";
       break;
     case TreasureTreeHelp:
-      strDis = "1:玩家祭拜金灵树会获取金灵石...\n\n"
-               "2:收益倍率=默认倍率+爱电等级收益(每一等级附加+4%)比如:爱电9级的时候就会+36%...\n\n"
-               "3:敲击木鱼会获取功德,功德可以兑换金灵石...";
+      strDis =
+          "1:玩家祭拜金灵树会获取金灵石...\n\n"
+          "2:收益倍率=默认倍率+爱电等级收益(每一等级附加+4%)比如:爱电9级的时候就会+36%...\n\n"
+          "3:敲击木鱼会获取功德,功德可以兑换金灵石...";
       break;
     case AuctionHelp:
-      strDis = "1:物资的交易渠道...\n\n"
-               "2:交易货币是太古卷轴...\n\n"
-               "4:交易的时候请看清楚对面的个数和交易的价格,一旦出价如果最后出价者是你将会强制执行交易...\n\n"
-               "3:交易有3%的税费...";
+      strDis =
+          "1:物资的交易渠道...\n\n"
+          "2:交易货币是太古卷轴...\n\n"
+          "4:交易的时候请看清楚对面的个数和交易的价格,一旦出价如果最后出价者是你将会强制执行交易...\n\n"
+          "3:交易有3%的税费...";
       break;
     case RealmsHelp:
       strDis = "境界分类:" + allRealmNames() + "...";

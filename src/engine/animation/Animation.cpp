@@ -19,10 +19,16 @@ constexpr float Untimed = -1;
 
 const std::map<std::string_view, Easing> Easings = {
     {"in", Easing::In}, {"out", Easing::Out}, {"smooth", Easing::Smooth}};
-const std::map<std::string_view, Property> Properties = {
-    {"x", Property::X},           {"y", Property::Y},           {"scale", Property::Scale},
-    {"scaleX", Property::ScaleX}, {"scaleY", Property::ScaleY}, {"rotation", Property::Rotation},
-    {"opacity", Property::Opacity}, {"color", Property::Color}, {"fill", Property::Fill}, {"pivotX", Property::PivotX}};
+const std::map<std::string_view, Property> Properties = {{"x", Property::X},
+                                                         {"y", Property::Y},
+                                                         {"scale", Property::Scale},
+                                                         {"scaleX", Property::ScaleX},
+                                                         {"scaleY", Property::ScaleY},
+                                                         {"rotation", Property::Rotation},
+                                                         {"opacity", Property::Opacity},
+                                                         {"color", Property::Color},
+                                                         {"fill", Property::Fill},
+                                                         {"pivotX", Property::PivotX}};
 
 float Ease(Easing easing, float t) {
   switch (easing) {

@@ -43,8 +43,8 @@ Surface Rasterise(std::string_view svg) {
 /// Gives each empty pixel the colour of a drawn neighbour, so that smooth scaling blends no black into the outline.
 void BleedIntoEmptyPixels(SDL_Surface& surface) {
   const auto at = [&](int x, int y) -> SDL_Color& {
-    return static_cast<SDL_Color*>(surface.pixels)[std::clamp(y, 0, surface.h - 1) * surface.pitch / 4 +
-                                                   std::clamp(x, 0, surface.w - 1)];
+    return static_cast<SDL_Color*>(
+        surface.pixels)[std::clamp(y, 0, surface.h - 1) * surface.pitch / 4 + std::clamp(x, 0, surface.w - 1)];
   };
   for (int y = 0; y < surface.h; ++y) {
     for (int x = 0; x < surface.w; ++x) {

@@ -13,7 +13,7 @@ namespace {
 constexpr int SampleRate = 22050;
 constexpr int Partials = 8;
 constexpr double AttackSeconds = 0.003;
-constexpr double DecayPerRing = 7;  ///< A fall of 60 dB.
+constexpr double DecayPerRing = 7;   ///< A fall of 60 dB.
 constexpr double PluckPoint = 0.18;  ///< As a fraction of the string.
 constexpr double MaxSeconds = 120;
 
