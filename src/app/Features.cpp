@@ -1,5 +1,6 @@
 #include "app/Features.h"
 
+#include "FrameWork/core/CoreModule.h"
 #include "FrameWork/ui/ShellModule.h"
 #include "base/TypeOf.h"
 #include "engine/scene/Node.h"
@@ -9,11 +10,13 @@ namespace qiluan {
 
 void RegisterFeatureTypes() {
   RegisterTypes<Node>();
+  RegisterCoreTypes();
   RegisterShellTypes();
 }
 
 void BindFeatures(ScriptApi& api) {
   BindEngine(api);
+  BindCore(api);
   BindShell(api);
 }
 

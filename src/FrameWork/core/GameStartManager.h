@@ -41,7 +41,7 @@ class GameStartManager : public MonoSingleton<GameStartManager> {
   Handle<Camera> mUiCamera;
   Handle<Camera> mEffectCamera;
   Handle<Camera> mMainCamera;
-  Handle<EventSystem> mEventSystem;
+  Handle<EventSystem> mEventSystem;  ///< The engine's, taken on waking.
   Handle<Text> debugTx;
   Handle<Node> objEasyTouch;  ///< The on-screen joystick.
   Handle<Node> objUICam;

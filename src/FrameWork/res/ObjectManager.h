@@ -69,13 +69,14 @@ class ObjectManager : public Singleton<ObjectManager> {
   ClassObjectPool<ResourceGameObject>& RecordPool() { return GetOrCreateClassPool<ResourceGameObject>(PooledRecords); }
   Record NewRecord(uint32_t crc, bool bClear);
   void RecycleRecord(Record record);
-  /// An idle record whose clone is now active under the parent, or none.
-  Record ReuseIdle(uint32_t crc, Handle<Node> parent);
-  /// Clones the record's template and registers the clone.
-  Handle<Node> Clone(Record record, Handle<Node> parent);
+  /// As `GetResObjFromPool`, but first discards the clones that have died or have lost their template.
+  Record TakeUsableIdle(uint32_t crc);
+  /// Clones the record's template and registers the clone; a failure discards the record.
+  Handle<Node> Clone(std::string_view path, Record record, Handle<Node> parent);
   void LeaveIdleList(const Record& record);
   /// Destroys the clone, gives back what it holds and forgets it.
-  void Discard(Record record, bool destroyCache);
+  void Discard(Record record, bool destroyCache = true);
+  void DiscardIdle(uint32_t crc, bool (*unwanted)(const ResourceGameObject&));
   void OnLoadFinish(const std::string& path, Record record, Handle<Node> parent, const Value& para1, const Value& para2,
                     const Value& para3);
 

@@ -79,7 +79,9 @@ class UIManager : public Singleton<UIManager> {
 
   void RigisterWind();
   Handle<Window> Find(std::string_view name) const;
-  std::unique_ptr<Window> MakeController(const std::string& name, ControllerFactory makeNative) const;
+  /// A controller with its object, neither awake nor listed yet.
+  Handle<Window> Create(const std::string& name, bool isLoadNewSceneDestroy);
+  std::unique_ptr<Window> MakeHotController(const std::string& name) const;
 
   OrderedMap<std::string, Handle<Window>> mWindowDic;
   OrderedMap<std::string, ControllerFactory> mRegisterDic;

@@ -1,0 +1,96 @@
+#include "FrameWork/core/GameStartManager.h"
+
+#include "FrameWork/core/DeveloperKeys.h"
+#include "FrameWork/core/GameSceneManager.h"
+#include "FrameWork/core/QLConfigManager.h"
+#include "FrameWork/res/AssetBundleManager.h"
+#include "FrameWork/res/ObjectManager.h"
+#include "FrameWork/res/ResourceManager.h"
+#include "FrameWork/tools/AudioManager.h"
+#include "FrameWork/ui/UIManager.h"
+#include "FrameWork/ui/UIManagerTools.h"
+#include "base/Strings.h"
+#include "engine/input/EventSystem.h"
+#include "engine/ui/Text.h"
+
+namespace qiluan {
+namespace {
+
+constexpr int DebugTextLimit = 200;
+
+}  // namespace
+
+void GameStartManager::InitAwake() {
+  MonoSingleton::InitAwake();
+  mEventSystem = &EventSystem::Instance();
+  Init();
+}
+
+void GameStartManager::Init() {
+  GetNode().survivesSceneLoads = true;
+  AssetBundleManager::Instance().Init();
+  ResourceManager::Instance().Init(this);
+  ObjectManager::Instance().Init(&GetNode(), recyclePoolTF);
+  GameSceneManager::Instance().Init(this);
+  // 6 HotPatchManager::Init
+  UIManager::Instance().Init(uiRoot, uiWindRoot, mEventSystem, mUiCamera);
+  // 8 NetMsgCenter::Init
+  // 9 HotManager::LoadHot
+  // 10 AnnoManager::Init
+  QLConfigManager::Instance().InitConfig(this);
+  AudioManager::Instance().Init(audioObjTF, this);
+  // 13 TaptapManager::Init
+}
+
+void GameStartManager::GameCheckInstallStart() {
+  // HotNewInstallManager::Init
+}
+
+void GameStartManager::OnCheckInstellNew() {
+  LogInfo("newInstallCount:{}", newInstallCount);
+  const bool isNew = newInstallCount == InstallFresh || newInstallCount == InstallChanged;
+  // if (isNew) HotNewInstallManager::ConfigNew
+  if (isNew || newInstallCount == InstallUnchanged) GameStart();
+}
+
+void GameStartManager::GameStart() {
+  // ScriptRuntimeManager::Init
+  LogInfo("开始进入游戏");
+  UIManagerTools::Instance().OpenLoginPanel();
+}
+
+void GameStartManager::StarApplication() {
+  // ApplicationLayerManager::Init
+  isUpApplication = true;
+  AudioManager::Instance().PlayBgm(sound::Music);
+}
+
+void GameStartManager::DebugLogStar(std::string_view msg) {
+  const std::string entry = fmt::format("_Debug:{}", msg);
+  debugTx->text += entry;
+  if (Utf16Length(debugTx->text) >= DebugTextLimit) debugTx->text = entry;
+}
+
+void GameStartManager::Update() {
+  CheckDeveloperKeys();
+  UIManager::Instance().OnUpdate();
+  // ApplicationLayerManager::Update
+}
+
+void GameStartManager::FixedUpdate() {
+  // NetMsgCenter::OnFixedUpdate
+}
+
+void GameStartManager::OnDestroy() {
+  // The windows give back what they hold while every manager is still there to take it.
+  UIManager::Instance().Dispose();
+  // 1 HotManager::Destroy
+  // 2 ScriptRuntimeManager::Dispose
+  // 4 NetMsgCenter::Dispose
+  AudioManager::Instance().Dispose();
+  // 6 ApplicationLayerManager::OnDestroy
+  ObjectManager::Instance().ClearCache();
+  ResourceManager::Instance().ClearCache();
+}
+
+}  // namespace qiluan

@@ -1,0 +1,9 @@
+#include "FrameWork/tools/Crc32.h"
+
+#include "platform/Crypto.h"
+
+namespace qiluan {
+
+uint32_t Crc32::GetCrc32(std::string_view text) { return qiluan::Crc32(text); }
+
+}  // namespace qiluan

@@ -1,0 +1,34 @@
+#include "app/Client.h"
+
+#include <utility>
+
+#include "app/Features.h"
+#include "engine/assets/SceneLoad.h"
+#include "platform/Device.h"
+#include "platform/Settings.h"
+
+namespace qiluan {
+namespace {
+
+constexpr std::string_view StartScene = "Start";
+
+/// Gives the lower layers their hooks into the higher ones.
+void Wire() {}
+
+}  // namespace
+
+Client::Client(ClientOptions options) : engine_(std::move(options.engine)) {
+  if (!options.dataFolder.empty()) Device::Instance().SetDataFolder(options.dataFolder);
+  if (!options.packageFolder.empty()) Device::Instance().SetPackageFolder(options.packageFolder);
+  if (!options.settingsFile.empty()) Settings::Instance().Load(options.settingsFile);
+  RegisterFeatureTypes();
+  Wire();
+}
+
+Client::~Client() { Shutdown(); }
+
+void Client::Start() { LoadScene(StartScene); }
+
+void Client::Shutdown() { engine_.GetScene().DestroyAll(); }
+
+}  // namespace qiluan
