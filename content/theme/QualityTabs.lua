@@ -1,0 +1,30 @@
+-- Drives the widget <quality-tabs>.
+local QualityTabs = {}
+
+local buttons = { "btnAll", "btnPuTong", "btnYouXiu", "btnJiPing", "btnChuanShuo", "btnXianPing" }
+
+--- Lights the mark showImg<index> alone.
+function QualityTabs.mark(window, index)
+  for other = 1, #buttons do
+    window.panel["showImg" .. other]:SetActive(other == index)
+  end
+end
+
+--- Lets the tabs fill `parent` from `list`, a cell list's manager, and shows all its records to begin with.
+function QualityTabs.attach(window, list, parent)
+  local function show(index)
+    QualityTabs.mark(window, index)
+    if index == 1 then
+      list:LoadAllMap(parent)
+    else
+      list:LoadOneType(parent, index - 1)
+    end
+  end
+
+  for index, button in ipairs(buttons) do
+    window:on_click(window.panel[button], function() show(index) end)
+  end
+  show(1)
+end
+
+return QualityTabs
