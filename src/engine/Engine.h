@@ -49,6 +49,8 @@ class Engine {
   int64_t FrameCount() const { return frameCount_; }
   double RealTime() const { return options_.realClock ? options_.realClock() : time_; }
   std::chrono::system_clock::time_point Date() const;
+  /// Whether time moves only as frames are stepped, without a real clock.
+  bool IsSimulated() const { return !options_.realClock; }
 
  private:
   EngineOptions options_;

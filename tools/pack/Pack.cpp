@@ -2,6 +2,7 @@
 
 #include "FrameWork/tools/AESTools.h"
 #include "pack/Media.h"
+#include "pack/Publish.h"
 #include "pack/Scripts.h"
 #include "pack/tables/Tables.h"
 #include "pack/templates/Templates.h"
@@ -50,7 +51,7 @@ Package Pack(const PackOptions& options) {
 
   job.package.BuildBundles();
   if (options.encipher) EncipherBundles(job.package);
-  // The bundles are final from here on, so a resource that describes them is added here.
+  AddBundleDigests(job.package);
   job.package.BuildResources();
   return std::move(job.package);
 }

@@ -5,8 +5,10 @@
 #include "engine/Engine.h"
 #include "pack/Pack.h"
 #include "pack/Preview.h"
+#include "pack/Publish.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
+#include "services/storage/ServerConfig.h"
 
 using namespace qiluan;
 namespace fs = std::filesystem;
@@ -15,16 +17,20 @@ int main(int argc, char** argv) {
   PackOptions options{.content = CONTENT_FOLDER, .cache = CACHE_FOLDER};
   fs::path out, config, preview;
   fs::path png = "preview.png";
+  PublishOptions publish{.description = "修复若干问题"};
 
   CLI::App app("Packs the content into the package that the game loads.");
   app.add_option("--content", options.content, "The content folder")->capture_default_str();
   app.add_option("--out", out, "The package folder; by default the one beside this program");
-  app.add_option("--config", config, "A settings file, for the cipher's section");
+  app.add_option("--config", config, "A settings file, for the cipher and the storage's base address");
   app.add_flag("--encipher", options.encipher, "Encipher the bundles");
   app.add_option("--preview", preview, "Draw this template instead of writing the package")
       ->check(CLI::ExistingFile)
       ->excludes("--encipher");
   app.add_option("--png", png, "Where the preview goes")->capture_default_str();
+  app.add_option("--publish", publish.storage, "Leave the package as it is, and publish the changes into this folder")
+      ->excludes("--preview");
+  app.add_option("--description", publish.description, "What players read of the patch set")->needs("--publish");
   CLI11_PARSE(app, argc, argv);
 
   try {
@@ -32,8 +38,13 @@ int main(int argc, char** argv) {
     if (!config.empty()) Settings::Instance().Load(config);
     RegisterFeatureTypes();
     const Package package = Pack(options);
-    if (preview.empty()) {
-      package.WriteTo(out.empty() ? Device::Instance().PackageFolder() : out);
+    if (out.empty()) out = Device::Instance().PackageFolder();
+    if (!publish.storage.empty()) {
+      publish.baseAddress = StorageSettings::Current().baseAddress;
+      publish.installed = out;
+      fmt::print("{}\n", Publish(package, publish));
+    } else if (preview.empty()) {
+      package.WriteTo(out);
     } else {
       OpenPackage(package);
       const fs::path name = fs::relative(preview, options.content).replace_extension(".prefab");

@@ -1,0 +1,28 @@
+#include "services/storage/ServerConfig.h"
+
+#include "base/TypeOf.h"
+#include "platform/Settings.h"
+
+namespace qiluan {
+namespace {
+
+constexpr std::chrono::seconds DownloadTimeout{30};
+constexpr int64_t MaxDownloadBytes = 512 << 20;
+
+}  // namespace
+
+StorageSettings& StorageSettings::Current() { return Settings::Instance().Section<StorageSettings>("storage"); }
+
+std::string ServerConfig::AddressOf(std::string_view key) {
+  const std::string& base = StorageSettings::Current().baseAddress;
+  return fmt::format("{}{}{}", base, base.ends_with('/') ? "" : "/", key);
+}
+
+HttpRequest ServerConfig::DownloadRequest(std::string address) {
+  return {.url = std::move(address),
+          .timeout = DownloadTimeout,
+          .maxReplyBytes = MaxDownloadBytes,
+          .caFile = StorageSettings::Current().caFile};
+}
+
+}  // namespace qiluan
