@@ -1,11 +1,12 @@
 # A thin front to the presets of CMakePresets.json.
 
 JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 30
 
 # $(call build,PRESET[,TARGET]) configures the preset if that is still to do, and builds it.
 build = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && cmake --build build/$(1) -j $(JOBS) $(if $(2),--target $(2))
 
-.PHONY: all packages test check lint format clean
+.PHONY: all packages test check bench fuzz lint format clean
 .NOTPARALLEL:
 
 all: packages
@@ -20,6 +21,13 @@ test: all
 check: lint all
 	@$(call build,asan)
 	ctest --preset asan -j $(JOBS)
+
+bench: all
+	build/release/bin/bench
+
+fuzz: packages
+	@$(call build,fuzz,fuzzers)
+	scripts/fuzz $(FUZZ_SECONDS)
 
 lint: packages
 	scripts/format --check
