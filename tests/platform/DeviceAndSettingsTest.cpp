@@ -22,8 +22,9 @@ TEST_F(DeviceTest, TheDataFolderFollowsXdgUnlessItIsGiven) {
     return Device::Instance().DataFolder();
   };
   // In a process of its own, which keeps this one's environment as it is.
-  EXPECT_EXIT(std::_Exit(folderWith("/xdg") != "/xdg/qiluan" || folderWith("relative") != "/home/li/.local/share/qiluan"),
-              testing::ExitedWithCode(0), "");
+  EXPECT_EXIT(
+      std::_Exit(folderWith("/xdg") != "/xdg/qiluan" || folderWith("relative") != "/home/li/.local/share/qiluan"),
+      testing::ExitedWithCode(0), "");
   Device::Instance().SetDataFolder("saves");
   EXPECT_EQ(Device::Instance().DataFolder(), std::filesystem::current_path() / "saves");
 }

@@ -22,7 +22,6 @@ using testing::ThrowsMessage;
 /// The value of a reference frame, after its length, opcode and subcode.
 std::string StreamOf(const std::string& frame) { return ReadFile(TestData(frame + ".frame")).substr(12); }
 
-
 struct SoundRow : TableRow {
   static void Annotate(qiluan::Type& type) {
     TableRow::Annotate(type);
@@ -118,8 +117,8 @@ TEST(Nrbf, TellsNullFromEmptyAndFollowsReferences) {
 TEST(Nrbf, ReadsTheReferenceTables) {
   const std::string bytes = ReadFile(TestData("AudioDataConfig.bytes"));
   const auto sounds = ReadNrbf<SoundTable>(bytes);
-  EXPECT_THAT(sounds->DataMap, ElementsAre(testing::Field(&SoundRow::Id, 16000),
-                                           testing::Field(&SoundRow::LoadPath, "Assets/b.wav")));
+  EXPECT_THAT(sounds->DataMap,
+              ElementsAre(testing::Field(&SoundRow::Id, 16000), testing::Field(&SoundRow::LoadPath, "Assets/b.wav")));
   EXPECT_EQ(WriteNrbf(sounds), bytes);
 
   const auto assets = ReadNrbf<AssetBundleConfig>(ReadFile(TestData("AssetBundleConfig.bytes")))->ABList;
