@@ -5,6 +5,7 @@
 
 #include "base/Error.h"
 #include "base/Singleton.h"
+#include "engine/input/Input.h"
 
 namespace qiluan {
 namespace {
@@ -33,6 +34,8 @@ Engine& Engine::Current() {
 void Engine::Step(double seconds) {
   ++frameCount_;
   time_ += seconds;
+  deltaTime_ = seconds;
+  Guarded("Input", [] { Input::Instance().BeginFrame(); });
 
   deltaTime_ = FixedStep;
   while (static_cast<double>(fixedStepCount_ + 1) * FixedStep <= time_ + TimeTolerance) {

@@ -33,7 +33,7 @@ class Engine {
   /// Throws when no engine runs.
   static Engine& Current();
 
-  /// One frame, `seconds` after the last: starts, the fixed steps that are due, updates, routines, destruction.
+  /// One frame, `seconds` after the last: input, starts, the fixed steps that are due, updates, routines, destruction.
   void Step(double seconds = FrameTime);
   /// As many frames as make up `seconds`.
   void Run(double seconds);

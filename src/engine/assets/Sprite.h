@@ -14,7 +14,7 @@ class Sprite : public Asset {
  public:
   /// `border`, in the picture's pixels, is the rim that keeps its size when the picture is stretched (nine-slice).
   /// Throws when the bytes don't begin like a PNG.
-  explicit Sprite(std::string png, Insets border = {}, float pixelsPerUnit = 1);
+  Sprite(std::string assetName, std::string png, Insets border = {}, float pixelsPerUnit = 1);
 
   /// In screen units.
   Vector2 Size() const { return Vector2(pixelSize_) / pixelsPerUnit_; }

@@ -13,6 +13,10 @@ inline Vector2 ScreenSize() { return {ScreenWidth, ScreenHeight}; }
 inline Rect WholeScreen() { return {ScreenSize() / -2.0f, ScreenSize() / 2.0f}; }
 
 inline Rect Intersection(const Rect& a, const Rect& b) { return {glm::max(a.min, b.min), glm::min(a.max, b.max)}; }
+/// `part` is in fractions of `area`.
+inline Rect PartOf(const Rect& area, const Rect& part) {
+  return {area.min + area.Size() * part.min, area.min + area.Size() * part.max};
+}
 /// A rectangle with a NaN in it is empty too.
 inline bool IsEmpty(const Rect& rect) { return !(rect.min.x < rect.max.x && rect.min.y < rect.max.y); }
 

@@ -3,8 +3,22 @@
 #include <filesystem>
 
 #include "engine/draw/Bitmap.h"
+#include "engine/draw/Sdl.h"
 
 namespace qiluan {
+
+/// An SDL renderer that draws into memory, and so needs no display.
+class MemoryTarget {
+ public:
+  MemoryTarget(int width, int height);
+
+  SDL_Renderer& Get() const { return *renderer_; }
+  Bitmap Read() const;
+
+ private:
+  SdlPointer<SDL_Surface> surface_;
+  SdlPointer<SDL_Renderer> renderer_;
+};
 
 /// The screen as a window of this size would show it now. Needs no display.
 Bitmap CaptureScreen(int width = 1280, int height = 720);

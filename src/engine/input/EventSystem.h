@@ -33,6 +33,7 @@ class EventSystem : public Singleton<EventSystem> {
     PointerEvent event;
     bool held = false;
     bool dragging = false;
+    bool lifted = false;  ///< A finger. It hovers to the end of that frame, so that a drop finds its slot.
     Handle<Node> pressed;
     Handle<Node> dragged;
     std::vector<Handle<Node>> hovered;  ///< From the node that is hit upwards.

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string_view>
+#include <vector>
 
 #include "engine/input/InputEvent.h"
+#include "engine/scene/Node.h"
 
 // What a component derives from, besides `Component`, to hear of the pointer and the keys. A node with a press, drag
 // or hover handler is a hit target over its whole rectangle, picture or not. An event goes to the nearest node, from
@@ -69,5 +71,21 @@ class KeyboardHandler {
   virtual void OnText(std::string_view text) = 0;
   virtual void OnComposition(std::string_view text) = 0;
 };
+
+/// The node's running components that are handlers of one kind.
+template <class Handler>
+std::vector<Handler*> RunningOn(const Node& node) {
+  std::vector<Handler*> handlers;
+  for (const auto& component : node.Components()) {
+    auto* const handler = dynamic_cast<Handler*>(component.get());
+    if (handler && component->IsRunning()) handlers.push_back(handler);
+  }
+  return handlers;
+}
+
+template <class Handler>
+bool HasRunning(const Node& node) {
+  return !RunningOn<Handler>(node).empty();
+}
 
 }  // namespace qiluan

@@ -102,6 +102,13 @@ Vector3 Node::ToLocal(Vector3 worldPoint) const {
   return glm::inverse(localRotation) * (inParent - LocalPosition()) / localScale;
 }
 
+Vector2 Node::Size() const {
+  if (fittedSize.x >= 0 && fittedSize.y >= 0) return fittedSize;
+  const bool stretches = parent_ && anchorMin != anchorMax;
+  const Vector2 size = stretches ? sizeDelta + parent_->Size() * (anchorMax - anchorMin) : sizeDelta;
+  return {fittedSize.x < 0 ? size.x : fittedSize.x, fittedSize.y < 0 ? size.y : fittedSize.y};
+}
+
 Rect Node::LocalRect() const {
   const Vector2 size = Size();
   return {-pivot * size, (1.0f - pivot) * size};

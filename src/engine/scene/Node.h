@@ -72,7 +72,7 @@ class Node final : public Object {
   Vector3 ToWorld(Vector3 localPoint) const;
   Vector3 ToLocal(Vector3 worldPoint) const;
 
-  Vector2 Size() const { return parent_ ? sizeDelta + parent_->Size() * (anchorMax - anchorMin) : sizeDelta; }
+  Vector2 Size() const;
   /// Around the node's own origin.
   Rect LocalRect() const;
 
@@ -130,6 +130,7 @@ class Node final : public Object {
   Vector2 anchorMax{0.5f};
   Vector2 pivot{0.5f};
   Vector2 sizeDelta;
+  Vector2 fittedSize{-1};  ///< What layout has made of it. Replaces the size along an axis where it is not negative.
   bool survivesSceneLoads = false;  ///< Of a node at the top of the scene.
 
   DESCRIBE(Node, (), name, anchoredPosition, localRotation, localScale, anchorMin, anchorMax, pivot, sizeDelta)

@@ -20,6 +20,7 @@ class ScrollView : public Widget, public DragHandler, public WheelHandler {
   /// Scrolls just far enough to show a node of the content.
   void Reveal(Node& node);
 
+  float Measure(const Box& box, int axis) override;
   void Arrange(Box& box, int axis) override;
   void Affect(const Box& box, Appearance& appearance) const override;
   void Draw(const Box& box, Painter& painter) override;

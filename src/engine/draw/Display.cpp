@@ -1,0 +1,165 @@
+#include "engine/draw/Display.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "base/Error.h"
+#include "engine/Engine.h"
+#include "engine/draw/Font.h"
+#include "engine/draw/Renderer.h"
+#include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
+#include "engine/input/SdlInput.h"
+#include "engine/ui/Screen.h"
+#include "engine/ui/Stage.h"
+#include "platform/Device.h"
+
+namespace qiluan {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using Duration = std::chrono::duration<double>;
+
+constexpr int FirstWidth = 1280;
+constexpr int FirstHeight = 720;
+constexpr double LongestFrame = 0.25;  // After a stall, the game goes on from where it was.
+
+// A screen that has stood still for a while, with no input, is looked at only every few frames.
+constexpr int FramesUntilIdle = 30;
+constexpr int IdleInterval = 4;
+
+/// SDL's video subsystem, on a real display.
+class Video {
+ public:
+  Video() {
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_IME_SUPPORT_EXTENDED_TEXT, "1");
+    // Left to itself, SDL would fall back on a driver that shows nothing. SDL_VIDEODRIVER overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      throw Error("there is no display to open the window on: start the game from a desktop, or set DISPLAY");
+    }
+  }
+  ~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+  Video(const Video&) = delete;
+  Video& operator=(const Video&) = delete;
+};
+
+std::string ReadSystemClipboard() {
+  const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
+  return text ? text.get() : "";
+}
+
+}  // namespace
+
+class Display::Window {
+ public:
+  explicit Window(const std::string& title)
+      : window_(Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FirstWidth,
+                                     FirstHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+                    "open the window")),
+        target_(Own(SDL_CreateRenderer(window_.get(), -1, 0), "draw in the window")),
+        renderer_(*target_) {
+    SDL_SetWindowMinimumSize(window_.get(), FirstWidth / 4, FirstHeight / 4);
+    SDL_StopTextInput();
+    SwapClipboard();
+  }
+  ~Window() { SwapClipboard(); }
+
+  void Draw() {
+    if (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    if (++stillFrames_ > FramesUntilIdle && stillFrames_ % IdleInterval != 0) return;
+    if (!renderer_.Draw(Stage().Paint())) return;
+    SDL_RenderPresent(target_.get());
+    stillFrames_ = 0;
+    if (SDL_GetMouseFocus()) EventSystem::Instance().InvalidateHover();
+  }
+
+  void WaitForNextFrame() {
+    const auto frame = std::chrono::duration_cast<Clock::duration>(Duration(Engine::FrameTime));
+    nextFrame_ = std::max(nextFrame_ + frame, Clock::now());
+    std::this_thread::sleep_until(nextFrame_);
+  }
+
+  /// False once the window is to close. SDL turns SIGINT and SIGTERM into the same event.
+  bool PostInput() {
+    FollowFocus();
+    for (SDL_Event event; SDL_PollEvent(&event);) {
+      stillFrames_ = 0;
+      if (event.type == SDL_QUIT) closed_ = true;
+      if (event.type == SDL_WINDOWEVENT) renderer_.Invalidate();
+      if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.Reset();
+      if (auto input = input_.Translate(event, Size())) Input::Instance().Post(std::move(*input));
+    }
+    return !closed_;
+  }
+
+ private:
+  glm::ivec2 Size() const {
+    glm::ivec2 size;
+    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    return size;
+  }
+
+  /// The input method is on only while a field has the focus, and opens its list beside that field.
+  void FollowFocus() {
+    const Handle<Node> focused = EventSystem::Instance().Focused();
+    if (std::exchange(focused_, focused) == focused) return;
+    SDL_StopTextInput();
+    if (!focused) return;
+    const Letterbox letterbox(Size());
+    const Rect field = ScreenRect(*focused);
+    const glm::ivec2 corner = letterbox.ToPixels({field.min.x, field.max.y});
+    const glm::ivec2 size = field.Size() * letterbox.Scale();
+    const SDL_Rect area{corner.x, corner.y, size.x, size.y};
+    SDL_StartTextInput();
+    SDL_SetTextInputRect(&area);
+  }
+
+  void SwapClipboard() {
+    std::swap(Device::Instance().readClipboard, readClipboard_);
+    std::swap(Device::Instance().writeClipboard, writeClipboard_);
+  }
+
+  Video video_;
+  SdlPointer<SDL_Window> window_;
+  SdlPointer<SDL_Renderer> target_;
+  Renderer renderer_;
+  SdlInput input_;
+  std::function<std::string()> readClipboard_ = ReadSystemClipboard;
+  std::function<void(const std::string&)> writeClipboard_ = [](const std::string& text) {
+    SDL_SetClipboardText(text.c_str());
+  };
+  Handle<Node> focused_;
+  Clock::time_point nextFrame_;
+  int64_t stillFrames_ = 0;
+  bool closed_ = false;
+};
+
+Display::Display(const std::string& title) {
+  Font::Instance();
+  window_ = std::make_unique<Window>(title);
+}
+
+Display::~Display() = default;
+
+void Display::Run(Engine& engine) {
+  for (auto last = Clock::now(); ShowFrame();) {
+    const auto now = Clock::now();
+    engine.Step(std::min(Duration(now - std::exchange(last, now)).count(), LongestFrame));
+  }
+}
+
+bool Display::ShowFrame() {
+  Guarded("Drawing", [this] { window_->Draw(); });
+  window_->WaitForNextFrame();
+  return window_->PostInput() && !Device::Instance().IsQuitRequested();
+}
+
+}  // namespace qiluan

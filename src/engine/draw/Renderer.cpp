@@ -1,0 +1,210 @@
+#include "engine/draw/Renderer.h"
+
+#include <SDL.h>
+
+#include <bit>
+#include <cmath>
+
+#include "engine/draw/Contrast.h"
+
+namespace qiluan {
+namespace {
+
+using Glyph = TextShape::Glyph;
+
+constexpr float LargestStamp = 4096;  // A larger picture is stretched from a stamp of this size.
+constexpr float LargestArea = 1 << 15;
+constexpr float SmallPicture = 256;
+constexpr size_t LongestRun = 24;
+constexpr float LargestRunGlyph = 1024;
+constexpr float ScaleSteps = 256;
+
+const Rect Whole{Vector2(0.0f), Vector2(1.0f)};
+
+SDL_Rect ToSdl(const Rect& pixels) {
+  const glm::ivec2 low = glm::floor(pixels.min + 0.5f);
+  const glm::ivec2 high = glm::floor(pixels.max + 0.5f);
+  return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+Color Opaque(Color color) { return {color.r, color.g, color.b}; }
+uint32_t Bits(Color color) { return std::bit_cast<uint32_t>(Pixel::From(color)); }
+
+/// The glyphs from the first on that can share a stamp.
+std::span<const Glyph> FirstRun(std::span<const Glyph> glyphs) {
+  const Glyph& first = glyphs.front();
+  size_t length = 1;
+  while (length < std::min(glyphs.size(), LongestRun) && glyphs[length].pen.y == first.pen.y &&
+         glyphs[length].color == first.color) {
+    ++length;
+  }
+  return glyphs.first(length);
+}
+
+}  // namespace
+
+/// A node's plane as the window sees it around one point: scaled, then perhaps mirrored top to bottom, then turned.
+struct Renderer::Frame {
+  Frame(const Letterbox& letterbox, const Placement& placement, Vector2 localOrigin)
+      : origin(letterbox.ToPixels(placement.Apply(localOrigin))) {
+    const float length = glm::length(placement.right);
+    const float area = glm::determinant(glm::mat2(placement.right, placement.up));
+    scale = Vector2(length, std::abs(area) / length) * letterbox.Scale();
+    mirrored = area < 0;
+    degrees = -glm::degrees(std::atan2(placement.right.y, placement.right.x));
+  }
+
+  bool IsUpright() const { return !mirrored && std::abs(degrees) < 0.01f; }
+
+  Vector2 origin;  ///< In pixels.
+  Vector2 scale;   ///< Pixels to a unit of the plane.
+  float degrees;   ///< Clockwise.
+  bool mirrored;
+};
+
+Letterbox::Letterbox(glm::ivec2 windowSize)
+    : centre_(Vector2(windowSize) / 2.0f), scale_(std::min(windowSize.x / ScreenWidth, windowSize.y / ScreenHeight)) {}
+
+bool Renderer::Draw(DrawList list) {
+  glm::ivec2 size;
+  SDL_GetRendererOutputSize(&target_, &size.x, &size.y);
+  if (!stale_ && size == size_ && list == shown_) return false;
+  stale_ = false;
+  size_ = size;
+  letterbox_ = Letterbox(size);
+  shown_ = std::move(list);
+
+  clip_ = {};
+  SDL_RenderSetClipRect(&target_, nullptr);
+  SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
+  SDL_RenderClear(&target_);
+  Background background;
+  for (const auto& item : shown_) {
+    if (const auto* picture = std::get_if<PictureDraw>(&item)) {
+      DrawPicture(*picture);
+      background.Add(*picture);
+    } else {
+      DrawText(std::get<TextDraw>(item), background);
+    }
+  }
+  stamps_.EndFrame();
+  return true;
+}
+
+void Renderer::Reset() {
+  stamps_.Clear();
+  Invalidate();
+}
+
+void Renderer::Clip(const Rect& screenRect) {
+  if (std::exchange(clip_, screenRect) == screenRect) return;
+  const SDL_Rect pixels = ToSdl({letterbox_.ToPixels({screenRect.min.x, screenRect.max.y}),
+                                 letterbox_.ToPixels({screenRect.max.x, screenRect.min.y})});
+  SDL_RenderSetClipRect(&target_, &pixels);
+}
+
+void Renderer::DrawPicture(const PictureDraw& picture) {
+  Frame frame(letterbox_, picture.state.placement, {picture.rect.min.x, picture.rect.max.y});
+  const Vector2 exact = picture.rect.Size() * frame.scale;
+  if (!(exact.x > 0 && exact.y > 0 && exact.x < LargestArea && exact.y < LargestArea)) return;
+
+  // Rounding each edge leaves no seam between neighbours. Rounding the size keeps a small picture steady as it moves.
+  const bool roundsEdges = picture.isTile || !picture.sprite || std::max(exact.x, exact.y) > SmallPicture;
+  const Vector2 corner = glm::floor(frame.origin + 0.5f);
+  const Vector2 size = glm::max(glm::floor((roundsEdges ? frame.origin - corner : Vector2()) + exact + 0.5f), 1.0f);
+  const Rect part{{picture.part.min.x, 1 - picture.part.max.y}, {picture.part.max.x, 1 - picture.part.min.y}};
+  const float opacity = picture.color.a * picture.state.opacity;
+  const Color tint = Opaque(picture.color);
+  const Look look = picture.state.look;
+  Clip(picture.state.clip);
+
+  if (picture.sprite) {
+    const Sprite& sprite = *picture.sprite;
+    const glm::ivec2 stampSize = glm::min(size, LargestStamp);
+    const float borderScale =
+        sprite.Border() == Insets() ? 0 : std::min(frame.scale.x, frame.scale.y) / sprite.PixelsPerUnit();
+    const StampCache::Key key{.spriteId = sprite.InstanceId(),
+                              .width = stampSize.x,
+                              .height = stampSize.y,
+                              .scale = std::round(borderScale * ScaleSteps) / ScaleSteps,
+                              .color = Bits(tint),
+                              .look = look};
+    const auto make = [&] { return StampSprite(sprite, stampSize, key.scale, tint, look); };
+    Copy(stamps_.Get(key, make), frame, {Vector2(), size}, part, opacity);
+  } else if (frame.IsUpright()) {
+    const Pixel color = Pixel::From(WithLook({tint.r, tint.g, tint.b, opacity}, look));
+    const SDL_Rect area = ToSdl(PartOf({corner, corner + size}, part));
+    SDL_SetRenderDrawBlendMode(&target_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(&target_, color.r, color.g, color.b, color.a);
+    if (!SDL_RectEmpty(&area)) SDL_RenderFillRect(&target_, &area);
+  } else {
+    const auto make = [&] { return Stamp{Bitmap(2, 2, Pixel::From(WithLook(tint, look)))}; };
+    Copy(stamps_.Get({.color = Bits(tint), .look = look}, make), frame, PartOf({Vector2(), size}, part), Whole, opacity);
+  }
+}
+
+void Renderer::DrawText(const TextDraw& text, const Background& background) {
+  Clip(text.state.clip);
+  for (std::span<const Glyph> rest = text.shape->glyphs; !rest.empty();) {
+    const auto run = FirstRun(rest);
+    DrawRun(text, run, background);
+    rest = rest.subspan(run.size());
+  }
+}
+
+void Renderer::DrawRun(const TextDraw& text, std::span<const Glyph> run, const Background& background) {
+  const float fontSize = std::ranges::max(run, {}, &Glyph::fontSize).fontSize;
+  const Vector2 pen = text.topLeft + run.front().pen;
+  const Rect extent{pen - Vector2(0, fontSize / 3),
+                    text.topLeft + run.back().pen + Vector2(run.back().advance, fontSize)};
+  const Rect visible = Intersection(text.state.placement.Bounds(extent), text.state.clip);
+  const Frame frame(letterbox_, text.state.placement, pen);
+  const float exactScale = std::max(frame.scale.x, frame.scale.y);
+  if (IsEmpty(visible) || !(fontSize * exactScale >= 1 && fontSize * exactScale < LargestRunGlyph)) return;
+
+  const Color color = run.front().color.value_or(Opaque(text.color));
+  const Color ink = WithLook(Opaque(color), text.state.look);
+  const Vector2 middle = text.state.placement.Apply(extent.Centre());
+  const Color behind = background.ColorAt(glm::clamp(middle, visible.min, visible.max));
+  const bool outlined = text.outline || IsTooNear(color, behind);
+  const float scale = std::round(std::min(exactScale, LargestStamp / (extent.Size().x + fontSize)) * ScaleSteps) / ScaleSteps;
+  const StampCache::Key key{.shape = text.shape,
+                            .firstGlyph = static_cast<size_t>(run.data() - text.shape->glyphs.data()),
+                            .scale = scale,
+                            .color = Bits(ink),
+                            .outline = outlined ? Bits(OutlineFor(color)) : 0};
+  if (scale <= 0) return;
+  const StampCache::Entry& stamp = stamps_.Get(key, [&] {
+    return StampRun(run, scale, Pixel::From(ink), outlined ? std::optional(Pixel::From(OutlineFor(color))) : std::nullopt);
+  });
+
+  const bool fits = glm::distance(frame.scale, Vector2(scale)) < 1 / ScaleSteps;
+  const Vector2 stretch = fits ? Vector2(1) : frame.scale / scale;
+  const Rect area{Vector2(stamp.corner) * stretch, Vector2(stamp.corner + stamp.size) * stretch};
+  Copy(stamp, frame, area, Whole, color.a * text.color.a * text.state.opacity);
+}
+
+void Renderer::Copy(const StampCache::Entry& stamp, const Frame& frame, const Rect& area, const Rect& part,
+                    float opacity) {
+  const SDL_Rect from = ToSdl(PartOf({Vector2(), stamp.size}, part));
+  SDL_Rect to = ToSdl(PartOf(area, part));
+  if (SDL_RectEmpty(&from) || SDL_RectEmpty(&to)) return;
+  if (frame.mirrored) to.y = -to.y - to.h;
+  const SDL_Point pivot{-to.x, -to.y};
+  to.x += static_cast<int>(std::floor(frame.origin.x + 0.5f));
+  to.y += static_cast<int>(std::floor(frame.origin.y + 0.5f));
+
+  SDL_Texture* const texture = stamp.texture.get();
+  const uint8_t alpha = Pixel::From({.a = opacity}).a;
+  const bool covers = stamp.opaque && alpha == 255 && frame.IsUpright();
+  SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
+  SDL_SetTextureAlphaMod(texture, alpha);
+  if (frame.IsUpright()) {
+    SDL_RenderCopy(&target_, texture, &from, &to);
+  } else {
+    const SDL_RendererFlip flip = frame.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
+    SDL_RenderCopyEx(&target_, texture, &from, &to, frame.degrees, &pivot, flip);
+  }
+}
+
+}  // namespace qiluan

@@ -1,0 +1,58 @@
+#pragma once
+
+#include <span>
+
+#include "engine/draw/DrawList.h"
+#include "engine/draw/StampCache.h"
+
+namespace qiluan {
+
+class Background;
+
+/// Where the screen lies in a window: as large as fits, in the middle.
+class Letterbox {
+ public:
+  explicit Letterbox(glm::ivec2 windowSize = {1, 1});
+
+  Vector2 ToPixels(Vector2 screenPoint) const { return centre_ + screenPoint * Vector2(scale_, -scale_); }
+  Vector2 ToScreen(Vector2 pixel) const { return (pixel - centre_) / Vector2(scale_, -scale_); }
+  /// Pixels to a unit.
+  float Scale() const { return scale_; }
+
+ private:
+  Vector2 centre_;
+  float scale_;
+};
+
+/// Turns draw lists into pixels through an SDL renderer, which must outlive it.
+class Renderer {
+ public:
+  explicit Renderer(SDL_Renderer& target) : target_(target), stamps_(target) {}
+
+  /// Draws the list unless the target shows it already, and tells whether it did.
+  bool Draw(DrawList list);
+  /// The target has lost its picture.
+  void Invalidate() { stale_ = true; }
+  /// It has lost its textures too.
+  void Reset();
+
+ private:
+  struct Frame;
+
+  void Clip(const Rect& screenRect);
+  void DrawPicture(const PictureDraw& picture);
+  void DrawText(const TextDraw& text, const Background& background);
+  void DrawRun(const TextDraw& text, std::span<const TextShape::Glyph> run, const Background& background);
+  /// Copies a part of the stamp, in fractions from its top left, to that part of an area of the frame.
+  void Copy(const StampCache::Entry& stamp, const Frame& frame, const Rect& area, const Rect& part, float opacity);
+
+  SDL_Renderer& target_;
+  StampCache stamps_;
+  DrawList shown_;
+  glm::ivec2 size_;
+  Letterbox letterbox_;
+  Rect clip_;
+  bool stale_ = true;
+};
+
+}  // namespace qiluan

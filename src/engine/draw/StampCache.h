@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <memory>
+
+#include "engine/draw/Sdl.h"
+#include "engine/draw/Stamps.h"
+
+namespace qiluan {
+
+/// The stamps of the last frames, as textures of one renderer.
+class StampCache {
+ public:
+  /// All that a stamp is made from.
+  struct Key {
+    friend auto operator<=>(const Key&, const Key&) = default;
+
+    int spriteId = 0;
+    int width = 0;
+    int height = 0;
+    std::shared_ptr<const TextShape> shape;
+    size_t firstGlyph = 0;
+    float scale = 0;
+    uint32_t color = 0;
+    uint32_t outline = 0;
+    Look look = Look::Normal;
+  };
+
+  struct Entry {
+    SdlPointer<SDL_Texture> texture;
+    glm::ivec2 corner;
+    glm::ivec2 size;
+    bool opaque = false;
+    int64_t lastUsed = 0;
+  };
+
+  explicit StampCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+
+  /// Valid until `EndFrame`.
+  template <class Make>
+  const Entry& Get(const Key& key, Make make) {
+    auto found = entries_.find(key);
+    if (found == entries_.end()) found = entries_.emplace(key, Upload(make())).first;
+    found->second.lastUsed = frame_;
+    return found->second;
+  }
+
+  /// Drops what has not been used for a while, or not in this frame when there is too much of that.
+  void EndFrame();
+  void Clear() { entries_.clear(); }
+
+ private:
+  Entry Upload(const Stamp& stamp);
+
+  SDL_Renderer& renderer_;
+  std::map<Key, Entry> entries_;
+  int64_t frame_ = 0;
+};
+
+}  // namespace qiluan

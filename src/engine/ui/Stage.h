@@ -1,0 +1,41 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/ui/Box.h"
+
+namespace qiluan {
+
+/// The scene as it stands on the screen. Making one lays everything out; it holds until the scene next changes.
+class Stage {
+ public:
+  Stage();
+  Stage(const Stage&) = delete;
+  Stage& operator=(const Stage&) = delete;
+
+  DrawList Paint() const;
+  /// The topmost hit target at a screen point, or none.
+  Handle<Node> HitTest(Vector2 screenPoint) const;
+  /// The upright rectangle around the node's own; empty when it is not on the stage.
+  Rect BoundsOf(const Node& node) const;
+  /// The part of that which is neither clipped nor off the screen.
+  Rect VisibleBoundsOf(const Node& node) const;
+  /// From back to front.
+  std::vector<Handle<Node>> Nodes() const;
+
+ private:
+  struct Actor {
+    const Box* box;
+    DrawState state;
+    int order;
+    bool takesClicks;
+  };
+
+  void Enter(const Box& box, Appearance appearance);
+  const Actor* Find(const Node& node) const;
+
+  std::vector<Box> roots_;
+  std::vector<Actor> actors_;  ///< From back to front.
+};
+
+}  // namespace qiluan
