@@ -96,9 +96,7 @@ std::unique_ptr<Asset> Bundle::Read(std::string_view assetName) {
     case AssetKind::Sprite: {
       const std::string entry = BorderEntryOf(assetName);
       const float border = archive_.Contains(entry) ? ParseFloat(archive_.Read(entry)) : 0;
-      auto sprite = std::make_unique<Sprite>(std::move(bytes), Insets{border, border, border, border});
-      sprite->name = std::move(stem);
-      return sprite;
+      return std::make_unique<Sprite>(std::move(stem), std::move(bytes), Insets{border, border, border, border});
     }
     case AssetKind::AudioClip:
       return std::make_unique<AudioClip>(std::move(stem), std::move(bytes));

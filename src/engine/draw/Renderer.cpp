@@ -139,7 +139,8 @@ void Renderer::DrawPicture(const PictureDraw& picture) {
     if (!SDL_RectEmpty(&area)) SDL_RenderFillRect(&target_, &area);
   } else {
     const auto make = [&] { return Stamp{Bitmap(2, 2, Pixel::From(WithLook(tint, look)))}; };
-    Copy(stamps_.Get({.color = Bits(tint), .look = look}, make), frame, PartOf({Vector2(), size}, part), Whole, opacity);
+    Copy(stamps_.Get({.color = Bits(tint), .look = look}, make), frame, PartOf({Vector2(), size}, part), Whole,
+         opacity);
   }
 }
 
@@ -167,7 +168,8 @@ void Renderer::DrawRun(const TextDraw& text, std::span<const Glyph> run, const B
   const Vector2 middle = text.state.placement.Apply(extent.Centre());
   const Color behind = background.ColorAt(glm::clamp(middle, visible.min, visible.max));
   const bool outlined = text.outline || IsTooNear(color, behind);
-  const float scale = std::round(std::min(exactScale, LargestStamp / (extent.Size().x + fontSize)) * ScaleSteps) / ScaleSteps;
+  const float scale =
+      std::round(std::min(exactScale, LargestStamp / (extent.Size().x + fontSize)) * ScaleSteps) / ScaleSteps;
   const StampCache::Key key{.shape = text.shape,
                             .firstGlyph = static_cast<size_t>(run.data() - text.shape->glyphs.data()),
                             .scale = scale,
@@ -175,7 +177,8 @@ void Renderer::DrawRun(const TextDraw& text, std::span<const Glyph> run, const B
                             .outline = outlined ? Bits(OutlineFor(color)) : 0};
   if (scale <= 0) return;
   const StampCache::Entry& stamp = stamps_.Get(key, [&] {
-    return StampRun(run, scale, Pixel::From(ink), outlined ? std::optional(Pixel::From(OutlineFor(color))) : std::nullopt);
+    return StampRun(run, scale, Pixel::From(ink),
+                    outlined ? std::optional(Pixel::From(OutlineFor(color))) : std::nullopt);
   });
 
   const bool fits = glm::distance(frame.scale, Vector2(scale)) < 1 / ScaleSteps;

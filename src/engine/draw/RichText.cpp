@@ -16,9 +16,9 @@ constexpr size_t DeepestNesting = 32;
 constexpr int SmallestSize = 4;
 constexpr int LargestSize = 300;
 
-constexpr std::pair<std::string_view, std::string_view> NamedColors[] = {
-    {"black", "#000000"}, {"blue", "#0000FF"},  {"green", "#008000"},
-    {"red", "#FF0000"},   {"white", "#FFFFFF"}, {"yellow", "#FFFF00"}};
+constexpr std::pair<std::string_view, std::string_view> NamedColors[] = {{"black", "#000000"}, {"blue", "#0000FF"},
+                                                                         {"green", "#008000"}, {"red", "#FF0000"},
+                                                                         {"white", "#FFFFFF"}, {"yellow", "#FFFF00"}};
 
 struct Tag {
   size_t begin = 0;
@@ -69,7 +69,8 @@ std::vector<Tag> PairedTags(std::string_view text) {
     std::optional<Tag> tag = TagAt(text, at);
     if (!tag) continue;
     if (tag->closes) {
-      const auto partner = std::find_if(open.rbegin(), open.rend(), [&](size_t i) { return tags[i].name == tag->name; });
+      const auto partner =
+          std::find_if(open.rbegin(), open.rend(), [&](size_t i) { return tags[i].name == tag->name; });
       if (partner == open.rend()) continue;
       tag->paired = tags[*partner].paired = true;
       open.erase(partner.base() - 1, open.end());

@@ -31,7 +31,9 @@ class Taps {
     AddSlice(sourceLength - trailing, sourceLength, tail);
   }
 
-  std::span<const Tap> Of(int pixel) const { return {taps_.data() + starts_[pixel], taps_.data() + starts_[pixel + 1]}; }
+  std::span<const Tap> Of(int pixel) const {
+    return {taps_.data() + starts_[pixel], taps_.data() + starts_[pixel + 1]};
+  }
 
  private:
   /// Averages the area that a pixel covers, but never less than one source pixel, which blends when it enlarges.
@@ -66,7 +68,8 @@ Coverage InkOf(std::span<const TextShape::Glyph> run, float scale, int margin) {
   glm::ivec2 high(0);
   for (const auto& glyph : run) {
     if (glyph.character <= U' ') continue;
-    Coverage& ink = inks.emplace_back(Font::Instance().Rasterise(glyph.character, glyph.bold, PixelSizeOf(glyph, scale)));
+    Coverage& ink =
+        inks.emplace_back(Font::Instance().Rasterise(glyph.character, glyph.bold, PixelSizeOf(glyph, scale)));
     ink.corner.x += static_cast<int>(std::lround((glyph.pen.x - run.front().pen.x) * scale));
     low = glm::min(low, ink.corner);
     high = glm::max(high, ink.corner + ink.size);
@@ -77,7 +80,8 @@ Coverage InkOf(std::span<const TextShape::Glyph> run, float scale, int margin) {
   for (const Coverage& ink : inks) {
     const glm::ivec2 at = ink.corner - all.corner;
     for (int y = 0; y < ink.size.y; ++y) {
-      for (int x = 0; x < ink.size.x; ++x) all.At(at.x + x, at.y + y) = std::max(all.At(at.x + x, at.y + y), ink.At(x, y));
+      for (int x = 0; x < ink.size.x; ++x)
+        all.At(at.x + x, at.y + y) = std::max(all.At(at.x + x, at.y + y), ink.At(x, y));
     }
   }
   return all;
@@ -102,7 +106,9 @@ Pixel Over(Pixel top, int topAlpha, Pixel bottom, int bottomAlpha) {
   const int through = bottomAlpha * (255 - topAlpha) / 255;
   const int alpha = topAlpha + through;
   if (alpha == 0) return {bottom.b, bottom.g, bottom.r, 0};
-  const auto mix = [&](int over, int under) { return static_cast<uint8_t>((over * topAlpha + under * through) / alpha); };
+  const auto mix = [&](int over, int under) {
+    return static_cast<uint8_t>((over * topAlpha + under * through) / alpha);
+  };
   return {mix(top.b, bottom.b), mix(top.g, bottom.g), mix(top.r, bottom.r), static_cast<uint8_t>(alpha)};
 }
 

@@ -28,7 +28,8 @@ std::string PathOf(const Node& node) { return node.Parent() ? PathOf(*node.Paren
 
 /// Whether a press on `hit` is one on `node`: it is part of the node, or the node is a label on that control.
 bool Reaches(const Node& hit, const Node& node) {
-  if (!HasRunning<PressHandler>(node)) return hit.IsWithin(node) || (node.IsWithin(hit) && HasRunning<PressHandler>(hit));
+  if (!HasRunning<PressHandler>(node))
+    return hit.IsWithin(node) || (node.IsWithin(hit) && HasRunning<PressHandler>(hit));
   if (&hit == &node) return true;
   return !HasRunning<PressHandler>(hit) && hit.Parent() && Reaches(*hit.Parent(), node);
 }

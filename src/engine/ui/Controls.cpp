@@ -51,7 +51,8 @@ void Slider::SetValue(float newValue) {
 }
 
 void Slider::Refresh() {
-  const float fraction = maxValue > minValue && value > minValue ? std::min((value - minValue) / (maxValue - minValue), 1.0f) : 0;
+  const float fraction =
+      maxValue > minValue && value > minValue ? std::min((value - minValue) / (maxValue - minValue), 1.0f) : 0;
   if (fill) {
     fill->anchorMin.x = 0;
     fill->anchorMax.x = fraction;

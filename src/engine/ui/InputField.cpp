@@ -14,7 +14,7 @@ namespace qiluan {
 namespace {
 
 constexpr char32_t MaskCharacter = U'•';
-constexpr int LongestText = 4096;  // Whatever the field's own limit.
+constexpr int LongestText = 4096;   // Whatever the field's own limit.
 constexpr float NaturalWidth = 10;  // These two in font sizes.
 constexpr float NaturalHeight = 2;
 constexpr float CaretWidth = 3;
@@ -80,7 +80,8 @@ void InputField::Draw(const Box& box, Painter& painter) {
     return Rect{bottomLeft + Vector2(std::min(a, b), 0), bottomLeft + Vector2(std::max(a, b), height)};
   };
   if (shape->glyphs.empty()) {
-    clipped.Write(placeholderShape_.Get(placeholder, {.fontSize = fontSize}), topLeft, Faded(color, PlaceholderOpacity));
+    clipped.Write(placeholderShape_.Get(placeholder, {.fontSize = fontSize}), topLeft,
+                  Faded(color, PlaceholderOpacity));
   }
   clipped.Write(shape, topLeft, color);
   if (!focused_) return;

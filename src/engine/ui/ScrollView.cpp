@@ -60,9 +60,9 @@ void ScrollView::Draw(const Box& box, Painter& painter) {
     const float side = box.size[axis];
     const float length = std::max(side * side / (side + range_[axis]), ShortestBar);
     const float start = (side - length) * Clamped(offset)[axis] / range_[axis];
-    const Vector2 corner =
-        axis == 0 ? view.min + Vector2(start, 0) : view.max - Vector2(BarThickness, start + length);
-    painter.Fill({corner, corner + (axis == 0 ? Vector2(length, BarThickness) : Vector2(BarThickness, length))}, barColor);
+    const Vector2 corner = axis == 0 ? view.min + Vector2(start, 0) : view.max - Vector2(BarThickness, start + length);
+    painter.Fill({corner, corner + (axis == 0 ? Vector2(length, BarThickness) : Vector2(BarThickness, length))},
+                 barColor);
   }
 }
 

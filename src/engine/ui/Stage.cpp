@@ -37,7 +37,7 @@ Stage::Stage() {
     if (root->IsActiveSelf()) roots_.emplace_back(*root).LayOut();
   }
   for (const Box& root : roots_) Enter(root, {});
-  if (!std::ranges::is_sorted(actors_, {}, &Actor::order)) std::ranges::stable_sort(actors_, {}, &Actor::order);
+  if (!std::ranges::is_sorted(actors_, {}, &Actor::order)) std::ranges::sort(actors_, {}, &Actor::order);
 }
 
 DrawList Stage::Paint() const {
@@ -80,7 +80,8 @@ void Stage::Enter(const Box& box, Appearance appearance) {
   appearance.toWorld *= ToParent(*box.node);
   appearance.Project();
   for (const Widget* widget : box.widgets) widget->Affect(box, appearance);
-  if (appearance.canvas) actors_.push_back({&box, appearance, appearance.canvas->order, appearance.takesClicks});
+  if (appearance.canvas)
+    actors_.push_back({&box, appearance, {appearance.canvas->order, actors_.size()}, appearance.takesClicks});
   for (const Box& child : box.children) Enter(child, appearance);
 }
 

@@ -27,7 +27,7 @@ class Stage {
   struct Actor {
     const Box* box;
     DrawState state;
-    int order;
+    std::pair<int, size_t> order;  ///< That of its canvas, then its place in the tree.
     bool takesClicks;
   };
 
