@@ -5,6 +5,9 @@
 #include "base/TypeOf.h"
 #include "engine/scene/Node.h"
 #include "engine/script/EngineBindings.h"
+#include "net/NetModule.h"
+#include "services/account/AccountModule.h"
+#include "services/announcements/AnnouncementsModule.h"
 
 namespace qiluan {
 
@@ -12,12 +15,17 @@ void RegisterFeatureTypes() {
   RegisterTypes<Node>();
   RegisterCoreTypes();
   RegisterShellTypes();
+  RegisterAccountTypes();
+  RegisterAnnouncementsTypes();
 }
 
 void BindFeatures(ScriptApi& api) {
   BindEngine(api);
   BindCore(api);
   BindShell(api);
+  BindNet(api);
+  BindAccount(api);
+  BindAnnouncements(api);
 }
 
 }  // namespace qiluan

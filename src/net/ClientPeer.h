@@ -22,8 +22,8 @@ class ClientPeer {
   ClientPeer();
   ~ClientPeer() { Dispose(); }
 
-  /// Blocks until it has connected or failed, and tells which.
-  bool Connect(const std::string& ip, int port);
+  /// Blocks until it has connected or failed. A failure also tells the player that the server is down.
+  void Connect(const std::string& ip, int port);
   void SendMsg(int opCode, int subCode, const Value& value);
   /// Blocks until the whole frame is written.
   void SendMsg(const NetMsg& message);
@@ -37,14 +37,20 @@ class ClientPeer {
 
   /// 0 while not connected.
   int LocalPort() const { return clientSocket ? clientSocket->LocalPort() : 0; }
+  /// Connected, and neither the end of the stream nor a broken frame has been met.
+  bool IsReceiving();
   int64_t BytesSent() const { return bytesSent_; }
   /// Blocks until the messages in the stream's first `byteCount` bytes are queued, or receiving has stopped. False
   /// when neither happened within `limit`.
   bool WaitForReceived(int64_t byteCount, std::chrono::milliseconds limit);
 
  private:
+  TcpSocket& Socket();
+
   // On the receiving thread.
   bool OnBytes(std::string_view bytes);
+  void QueueWholeFrames();
+  void OnEnd(const std::string& reason);
   void StopReceiving();
 
   std::unique_ptr<TcpSocket> clientSocket;

@@ -4,7 +4,6 @@
 
 #include <optional>
 #include <string>
-#include <tuple>
 #include <utility>
 
 #include "base/Error.h"
@@ -28,9 +27,9 @@ struct NetMsg {
 };
 
 /// The text that most messages carry: `JoinFields(1001, "a", 5)` is "1001;a;5".
-template <class... Fields>
-std::string JoinFields(const Fields&... fields) {
-  return fmt::format("{}", fmt::join(std::tie(fields...), ";"));
+template <class First, class... Rest>
+std::string JoinFields(const First& first, const Rest&... rest) {
+  return (fmt::format("{}", first) + ... + fmt::format(";{}", rest));
 }
 
 // A message's value as the kind that its subcode calls for. Each throws when it is of another kind, absent or a null

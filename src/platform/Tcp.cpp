@@ -5,6 +5,7 @@
 #include <asio/io_context.hpp>
 #include <asio/ip/tcp.hpp>
 #include <atomic>
+#include <list>
 #include <map>
 #include <thread>
 
@@ -20,7 +21,10 @@ using std::chrono::milliseconds;
 constexpr int MaxPort = 65535;
 constexpr milliseconds Forever{-1};
 
-tcp::endpoint Endpoint(const asio::ip::address_v4& address, int port) {
+tcp::endpoint Endpoint(std::string_view ip, int port) {
+  asio::error_code failure;
+  const auto address = asio::ip::make_address_v4(ip, failure);
+  if (failure) throw Error("\"{}\" is no IPv4 address", ip);
   if (port < 0 || port > MaxPort) throw Error("{} is no port", port);
   return {address, static_cast<asio::ip::port_type>(port)};
 }
@@ -92,11 +96,8 @@ TcpSocket::~TcpSocket() {
 
 void TcpSocket::Connect(const std::string& ip, int port, milliseconds limit) {
   asio::error_code failure;
-  const auto address = asio::ip::make_address_v4(ip, failure);
-  if (failure) throw Error("\"{}\" is no IPv4 address", ip);
-
   tcp::socket& socket = impl_->socket;
-  socket.async_connect(Endpoint(address, port), [&](asio::error_code result) { failure = result; });
+  socket.async_connect(Endpoint(ip, port), [&](asio::error_code result) { failure = result; });
   if (impl_->context.run_for(limit) == 0) {
     socket.close();
     impl_->context.run();
@@ -127,15 +128,15 @@ struct TcpServer::Impl {
     std::array<char, 4096> buffer;
   };
 
-  void Accept() {
-    acceptor.async_accept(farEnd, [this](asio::error_code failure, tcp::socket socket) {
+  void Accept(tcp::acceptor& acceptor) {
+    acceptor.async_accept([this, &acceptor](asio::error_code failure, tcp::socket socket) {
       if (!failure) Prepare(socket, failure);
-      const int id = farEnd.port();
+      const int id = failure ? 0 : socket.remote_endpoint(failure).port();
       if (!failure && connections.try_emplace(id, Connection{std::move(socket)}).second) {
         listener.OnOpen(id);
         Receive(id);
       }
-      Accept();
+      Accept(acceptor);
     });
   }
 
@@ -155,27 +156,30 @@ struct TcpServer::Impl {
 
   Listener& listener;
   asio::io_context context;
-  tcp::acceptor acceptor{context};
-  tcp::endpoint farEnd;
+  std::list<tcp::acceptor> acceptors;
   std::map<int, Connection> connections;
 };
 
-TcpServer::TcpServer(int port, Listener& listener) : impl_(new Impl{listener}) {
-  try {
-    impl_->acceptor = tcp::acceptor(impl_->context, Endpoint(asio::ip::address_v4::loopback(), port));
-  } catch (const std::system_error& failure) {
-    throw Error("cannot listen on port {}: {}", port, failure.code().message());
+TcpServer::TcpServer(std::span<const std::string_view> ips, int port, Listener& listener) : impl_(new Impl{listener}) {
+  for (const std::string_view ip : ips) {
+    const tcp::endpoint endpoint = Endpoint(ip, port);
+    if (!endpoint.address().is_loopback()) throw Error("{} is no loopback address", ip);
+    try {
+      impl_->Accept(impl_->acceptors.emplace_back(impl_->context, endpoint));
+    } catch (const std::system_error& failure) {
+      throw Error("cannot listen on {}:{}: {}", ip, port, failure.code().message());
+    }
+    port = Port();
   }
-  impl_->Accept();
 }
 
 TcpServer::~TcpServer() = default;
 
-int TcpServer::Port() const { return impl_->acceptor.local_endpoint().port(); }
+int TcpServer::Port() const { return impl_->acceptors.front().local_endpoint().port(); }
 
-void TcpServer::Poll(milliseconds limit) {
-  impl_->context.run_one_for(limit);
-  impl_->context.poll();
+bool TcpServer::Poll(milliseconds limit) {
+  const size_t first = impl_->context.run_one_for(limit);
+  return first + impl_->context.poll() > 0;
 }
 
 void TcpServer::Send(int connection, std::string_view bytes, milliseconds limit) {

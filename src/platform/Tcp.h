@@ -3,6 +3,7 @@
 #include <chrono>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -35,8 +36,8 @@ class TcpSocket {
   std::unique_ptr<Impl> impl_;
 };
 
-/// Listens on loopback and serves its connections on the thread that polls it. A connection goes by the port at its
-/// far end.
+/// Listens on one port of some loopback addresses, and serves its connections on the thread that polls it. A connection
+/// goes by the port at its far end.
 class TcpServer {
  public:
   class Listener {
@@ -51,13 +52,13 @@ class TcpServer {
   };
 
   /// Port 0 takes a free one. Throws when it can't listen.
-  TcpServer(int port, Listener& listener);
+  TcpServer(std::span<const std::string_view> ips, int port, Listener& listener);
   ~TcpServer();
 
   int Port() const;
 
-  /// Waits up to `limit` for something to happen, and tells the listener all that has.
-  void Poll(std::chrono::milliseconds limit);
+  /// Waits up to `limit` for something to happen, and tells the listener all that has. False when nothing did.
+  bool Poll(std::chrono::milliseconds limit);
   /// A connection that fails or doesn't take the bytes within `limit` is closed.
   void Send(int connection, std::string_view bytes, std::chrono::milliseconds limit);
   void Close(int connection);

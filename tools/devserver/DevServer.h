@@ -10,16 +10,21 @@
 #include "base/Event.h"
 #include "devserver/World.h"
 #include "net/NetMsg.h"
+#include "platform/Crypto.h"
 #include "platform/Tcp.h"
 
 namespace qiluan::devserver {
 
+/// The folder of the asset bundles that were built with this program.
+std::filesystem::path PackagedBundles();
+
 struct DevServerOptions {
   std::filesystem::path data;     ///< Where the database is kept.
-  std::filesystem::path bundles;  ///< The package's asset bundles, which hold the tables.
+  std::filesystem::path bundles = PackagedBundles();  ///< They hold the tables.
   int port = 0;                   ///< 0 takes a free one.
   uint64_t seed = 1;
   Clock clock = std::chrono::system_clock::now;
+  SecretSource drawSecret = SecureRandom;
 };
 
 /// The game server of development and tests, on loopback. It has no thread: all happens within `Poll`.
@@ -37,8 +42,8 @@ class DevServer final : private TcpServer::Listener {
   int Port() const { return sockets_.Port(); }
   World& GetWorld() { return world_; }
 
-  /// Waits up to `limit` for requests, and answers all that have arrived.
-  void Poll(std::chrono::milliseconds limit) { sockets_.Poll(limit); }
+  /// Waits up to `limit` for requests, and answers all that have arrived. Tells whether anything happened.
+  bool Poll(std::chrono::milliseconds limit) { return sockets_.Poll(limit); }
 
   /// The open connection from that port of a client, or null.
   const Connection* FindConnection(int clientPort) const;
@@ -54,6 +59,9 @@ class DevServer final : private TcpServer::Listener {
   void OnClose(int clientPort) override;
 
   void Answer(int clientPort, NetMsg message);
+  /// The port of the connection that has this user.
+  std::optional<int> FindUser(int userId) const;
+  bool IsReattachToTakenUser(int clientPort, const NetMsg& message) const;
   void Bind(int clientPort, int userId);
 
   World world_;

@@ -13,7 +13,7 @@ namespace qiluan::devserver {
 /// moves on, and a seeded run repeats. To see what the client sends, listen to `NetMsgCenter::sending`.
 class InProcessServer {
  public:
-  /// Starts it. Its clock is the date of the running engine, whatever the options say.
+  /// Starts it. Whatever the options say, its clock is the running engine's, and its passwords follow from the seed.
   explicit InProcessServer(DevServerOptions options);
 
   int Port() const { return options_.port; }

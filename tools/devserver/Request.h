@@ -51,6 +51,7 @@ class Request {
   Player& LogIn(int userId);
 
   // For the server.
+  void Save();
   std::optional<int> UserId() const { return player_ ? std::optional(player_->id) : std::nullopt; }
   const std::vector<NetMsg>& Answers() const { return answers_; }
 

@@ -13,6 +13,8 @@ namespace qiluan::devserver {
 /// The server's SQLite database: the accounts, and the named records of each user. Failures throw.
 class Store {
  public:
+  static constexpr int FirstUserId = 100001;
+
   struct Account {
     int userId = 0;
     std::string salt;

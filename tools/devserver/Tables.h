@@ -33,6 +33,9 @@ class Tables {
     return *row;
   }
 
+  /// The bytes of any asset in the bundles; throws when there is none.
+  std::string ReadAsset(const std::string& path) const;
+
  private:
   const void* Load(const Type& type, const std::string& name);
 

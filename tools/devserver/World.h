@@ -9,6 +9,8 @@
 
 namespace qiluan::devserver {
 
+/// Gives that many bytes for a password.
+using SecretSource = std::function<std::string(size_t size)>;
 using Clock = std::function<std::chrono::system_clock::time_point()>;
 
 /// What all requests share.
@@ -20,6 +22,7 @@ struct World {
   Tables tables;
   Random random;
   Clock clock;
+  SecretSource drawSecret;
 };
 
 }  // namespace qiluan::devserver

@@ -12,6 +12,8 @@
 #include "base/Strings.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "net/NetMsgCenter.h"
+#include "services/announcements/AnnoManager.h"
 
 namespace qiluan {
 namespace {
@@ -34,9 +36,9 @@ void GameStartManager::Init() {
   GameSceneManager::Instance().Init(this);
   // 6 HotPatchManager::Init
   UIManager::Instance().Init(uiRoot, uiWindRoot, mEventSystem, mUiCamera);
-  // 8 NetMsgCenter::Init
+  NetMsgCenter::Instance().Init(this);
   // 9 HotManager::LoadHot
-  // 10 AnnoManager::Init
+  AnnoManager::Instance().Init();
   QLConfigManager::Instance().InitConfig(this);
   AudioManager::Instance().Init(audioObjTF, this);
   // 13 TaptapManager::Init
@@ -78,7 +80,7 @@ void GameStartManager::Update() {
 }
 
 void GameStartManager::FixedUpdate() {
-  // NetMsgCenter::OnFixedUpdate
+  NetMsgCenter::Instance().OnFixedUpdate();
 }
 
 void GameStartManager::OnDestroy() {
@@ -86,7 +88,7 @@ void GameStartManager::OnDestroy() {
   UIManager::Instance().Dispose();
   // 1 HotManager::Destroy
   // 2 ScriptRuntimeManager::Dispose
-  // 4 NetMsgCenter::Dispose
+  NetMsgCenter::Instance().Dispose();
   AudioManager::Instance().Dispose();
   // 6 ApplicationLayerManager::OnDestroy
   ObjectManager::Instance().ClearCache();

@@ -22,7 +22,11 @@ inline constexpr int EnteredGame = 22;
 inline constexpr int NoviceFlag = 23;
 
 inline constexpr int Succeeded = 1;
-inline constexpr int Failed = -1;
+inline constexpr int Failed = -1;  ///< Wrong credentials at a login; a name that is taken at a registration.
+inline constexpr int Unfit = -2;   ///< A name or a password that breaks the rules for new accounts.
+
+/// The value of `NoviceFlag` for a player who has not seen the guide yet.
+inline constexpr int Novice = 0;
 
 /// The first field of `StoreVerification`.
 enum StoreCode { StoreError1001 = 1, StoreVerified = 2, StoreError1002 = 3, StoreLoggedIn = 4 };

@@ -1,0 +1,9 @@
+#pragma once
+
+namespace qiluan {
+
+class ScriptApi;
+
+void BindNet(ScriptApi& api);
+
+}  // namespace qiluan

@@ -1,0 +1,65 @@
+#include "net/NetMsgCenter.h"
+
+#include "base/Containers.h"
+#include "net/DetectHeartbeatManager.h"
+#include "net/LinkSettings.h"
+#include "services/account/UserLoginManager.h"
+
+namespace qiluan {
+
+void NetMsgCenter::Init(Handle<Component> host) {
+  mono = std::move(host);
+  UserLoginManager::Instance().Init(mono);
+  const LinkSettings& settings = LinkSettings::Current();
+  SetIPAndPort(settings.address, settings.port);
+  Connect();
+  InitHandler();
+  DetectHeartbeatManager::Instance().Init(mono);
+}
+
+void NetMsgCenter::Dispose() {
+  clientPeer.reset();
+  isUpdate = false;
+}
+
+void NetMsgCenter::SendMsg(int opCode, int subCode, const Value& value) { SendMsg(NetMsg(opCode, subCode, value)); }
+
+void NetMsgCenter::SendMsg(const NetMsg& msg) {
+  sending.Raise(msg);
+  if (clientPeer) clientPeer->SendMsg(msg);
+}
+
+void NetMsgCenter::SetIPAndPort(std::string ip, int port) {
+  strIP = std::move(ip);
+  strPort = port;
+}
+
+void NetMsgCenter::UpdateConnect() {
+  Dispose();
+  Connect();
+}
+
+void NetMsgCenter::OnFixedUpdate() {
+  if (!isUpdate) return;
+  // A handler may replace the peer or drop it.
+  while (clientPeer) {
+    const auto msg = clientPeer->Dequeue();
+    if (!msg) return;
+    Dispatch(*msg);
+  }
+}
+
+void NetMsgCenter::Dispatch(const NetMsg& msg) {
+  if (!HasIndex(handlers_, msg.opCode) || !handlers_[msg.opCode]) return;
+  Guarded(fmt::format("reply {}/{}", msg.opCode, msg.subCode),
+          [&] { handlers_[msg.opCode]->OnReceive(msg.subCode, msg.value); });
+}
+
+void NetMsgCenter::Connect() {
+  if (!clientPeer) clientPeer = std::make_unique<ClientPeer>();
+  clientPeer->Connect(strIP, strPort);
+  isUpdate = true;
+  LogInfo("NetMsgCenter初始化成功,客户端建立了连接...");
+}
+
+}  // namespace qiluan

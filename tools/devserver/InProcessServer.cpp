@@ -1,0 +1,66 @@
+#include "devserver/InProcessServer.h"
+
+#include "engine/Engine.h"
+#include "net/EncodeTool.h"
+#include "net/NetMsgCenter.h"
+
+namespace qiluan::devserver {
+namespace {
+
+using namespace std::chrono_literals;
+
+/// Of real time; only a fault makes a wait last this long.
+constexpr auto Patience = 20s;
+
+/// The client's peer while it has a connection that it still reads, else null.
+ClientPeer* LivePeer() {
+  ClientPeer* peer = NetMsgCenter::Instance().Peer();
+  return peer && peer->IsReceiving() ? peer : nullptr;
+}
+
+}  // namespace
+
+InProcessServer::InProcessServer(DevServerOptions options) : options_(std::move(options)) {
+  options_.clock = [] { return Engine::Current().Date(); };
+  options_.drawSecret = [this](size_t size) {
+    std::string bytes(size, '\0');
+    for (char& byte : bytes) byte = static_cast<char>(GetWorld().random.Range(0, 256));
+    return bytes;
+  };
+  Start();
+}
+
+void InProcessServer::Start() {
+  server_.emplace(options_);
+  server_->traffic.Add([this](std::string_view bytes) { traffic.Raise(bytes); });
+  options_.port = server_->Port();
+}
+
+void InProcessServer::Stop() {
+  Settle();
+  server_.reset();
+  // The client must notice now, not at some later frame that differs from run to run.
+  if (ClientPeer* peer = LivePeer()) peer->WaitForReceived(std::numeric_limits<int64_t>::max(), Patience);
+}
+
+void InProcessServer::Settle() {
+  while (ClientPeer* peer = server_ ? LivePeer() : nullptr) {
+    const auto* connection = server_->FindConnection(peer->LocalPort());
+    if (connection && connection->bytesReceived >= peer->BytesSent()) {
+      if (!peer->WaitForReceived(connection->bytesSent, Patience)) throw Error("the client doesn't read its answers");
+      return;
+    }
+    if (!server_->Poll(Patience) && LivePeer()) throw Error("the client is connected to another server");
+  }
+}
+
+void InProcessServer::Reply(const NetMsg& message) { Feed(EncodeTool::EncodeFrame(message)); }
+
+void InProcessServer::Feed(std::string_view bytes) {
+  Settle();
+  if (!server_ || !LivePeer()) throw Error("the client is not connected");
+  server_->Send(LivePeer()->LocalPort(), bytes);
+  Settle();
+}
+
+}  // namespace qiluan::devserver

@@ -1,0 +1,35 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <random>
+
+#include "devserver/DevServer.h"
+#include "net/LinkSettings.h"
+
+namespace {
+
+using namespace std::chrono_literals;
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+void Run(const qiluan::devserver::DevServerOptions& options) {
+  qiluan::devserver::DevServer server(options);
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { stopRequested = 1; });
+  fmt::print("devserver is listening on port {}\n", server.Port());
+  std::fflush(stdout);
+  while (!stopRequested) server.Poll(200ms);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qiluan::devserver::DevServerOptions options{
+      .data = "devserver-data", .port = qiluan::LinkSettings().port, .seed = std::random_device()()};
+  CLI::App app("The game's server for development. It listens on loopback only.");
+  app.add_option("--data", options.data, "The folder of its accounts, players and published updates")
+      ->capture_default_str();
+  app.add_option("--port", options.port, "The game's port; updates are served on the next. 0 takes free ones")
+      ->capture_default_str()
+      ->check(CLI::Range(0, 65534));
+  CLI11_PARSE(app, argc, argv);
+  return qiluan::Guarded("devserver", [&] { Run(options); }) ? 0 : 1;
+}

@@ -1,0 +1,104 @@
+#include "devserver/Request.h"
+#include "devserver/Services.h"
+#include "platform/Crypto.h"
+#include "services/account/AccountMessages.h"
+
+namespace qiluan::devserver {
+namespace {
+
+constexpr int HashIterations = 100'000;
+constexpr size_t SaltSize = 16;
+constexpr size_t QuickPasswordBytes = 6;
+constexpr int MinNameLength = 3;
+constexpr int MinPasswordLength = 6;
+constexpr int MaxLength = 20;
+
+/// Whether the newcomer's guide has been shown.
+struct Newcomer {
+  bool guided = false;
+  DESCRIBE(Newcomer, (), guided)
+};
+
+std::string HashPassword(std::string_view password, std::string_view salt) {
+  return ToHex(Pbkdf2(password, salt, HashIterations));
+}
+
+int AddAccount(Store& store, const std::string& name, std::string_view password) {
+  const std::string salt = ToHex(SecureRandom(SaltSize));
+  return store.AddAccount(name, salt, HashPassword(password, salt));
+}
+
+/// Letters, digits, "_" and anything beyond ASCII; so never a separator of the protocol.
+bool IsFitName(std::string_view name) {
+  const auto isAllowed = [](unsigned char byte) { return std::isalnum(byte) || byte == '_' || byte >= 0x80; };
+  const int length = Utf16Length(name);
+  return length >= MinNameLength && length <= MaxLength && std::ranges::all_of(name, isAllowed);
+}
+
+bool IsFitPassword(std::string_view password) {
+  const int length = Utf16Length(password);
+  return length >= MinPasswordLength && length <= MaxLength;
+}
+
+void Admit(Request& request, int userId) {
+  request.LogIn(userId);
+  request.Reply(account::UserId, userId);
+}
+
+void Login(Request& request) {
+  const auto& credentials = RecordOf<LoginDataDto>(request.value);
+  const auto known = request.world.store.FindAccount(TextOf(credentials.accountStr));
+  if (!known || !ConstantTimeEquals(known->passwordHash, HashPassword(TextOf(credentials.passwrodStr), known->salt))) {
+    return request.Reply(account::Failed);
+  }
+  Admit(request, known->userId);
+  request.Reply(account::Succeeded);
+}
+
+void Reattach(Request& request) {
+  const int userId = IntOf(request.value);
+  if (request.UserId().value_or(userId) != userId) throw Error("the connection has another user");
+  if (!request.world.store.HasUser(userId)) throw Error("there is no user {}", userId);
+  request.LogIn(userId);
+}
+
+void Register(Request& request) {
+  const auto& credentials = RecordOf<LoginDataDto>(request.value);
+  const std::string& name = TextOf(credentials.accountStr);
+  const std::string& password = TextOf(credentials.passwrodStr);
+  if (!IsFitName(name) || !IsFitPassword(password)) return request.Reply(account::Unfit);
+  if (request.world.store.FindAccount(name)) return request.Reply(account::Failed);
+  AddAccount(request.world.store, name, password);
+  request.Reply(account::Succeeded);
+}
+
+void QuickRegister(Request& request) {
+  World& world = request.world;
+  std::string name;
+  do {
+    name = fmt::format("dao{}", world.random.Range(100'000, 1'000'000));
+  } while (world.store.FindAccount(name));
+  const std::string password = ToHex(world.drawSecret(QuickPasswordBytes));
+  AddAccount(world.store, name, password);
+  request.Reply(MakeRef<UserKuaiSuRegisterResDataDto>(
+      UserKuaiSuRegisterResDataDto{.account = name, .password = password, .reCode = account::Succeeded}));
+}
+
+void EnterGame(Request& request) {
+  const bool guided = std::exchange(request.User().Record<Newcomer>().guided, true);
+  request.Reply(guided ? account::Novice + 1 : account::Novice);
+}
+
+}  // namespace
+
+void ServeAccount(Request& request) {
+  switch (request.subCode) {
+    case account::Login: return Login(request);
+    case account::Reattach: return Reattach(request);
+    case account::Register: return Register(request);
+    case account::QuickRegister: return QuickRegister(request);
+    case account::EnteredGame: return EnterGame(request);
+  }
+}
+
+}  // namespace qiluan::devserver
