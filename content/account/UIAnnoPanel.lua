@@ -25,8 +25,7 @@ end
 function Announcements:fill()
   self:clear()
   for index, announcement in ipairs(AnnoManager.Instance:GetData().msgs) do
-    local entry = ObjectManager.Instance:LoadInstaObj(ENTRY_TEMPLATE)
-    entry:SetParent(self.panel.scallTF, false)
+    local entry = ObjectManager.Instance:LoadInstaObj(ENTRY_TEMPLATE, self.panel.scallTF)
     entry:GetComponent("AnnoBtnMono"):SetMsg(announcement.Id)
     entry:Find("title"):GetComponent("Text").text = announcement.titleTx or ""
     self.entries[index] = entry

@@ -19,9 +19,9 @@ namespace qiluan::devserver {
 std::filesystem::path PackagedBundles();
 
 struct DevServerOptions {
-  std::filesystem::path data;     ///< Where the database is kept.
+  std::filesystem::path data;                         ///< Where the database is kept.
   std::filesystem::path bundles = PackagedBundles();  ///< They hold the tables.
-  int port = 0;                   ///< 0 takes a free one.
+  int port = 0;                                       ///< 0 takes a free one.
   uint64_t seed = 1;
   Clock clock = std::chrono::system_clock::now;
   SecretSource drawSecret = SecureRandom;

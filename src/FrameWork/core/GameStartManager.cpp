@@ -79,9 +79,7 @@ void GameStartManager::Update() {
   // ApplicationLayerManager::Update
 }
 
-void GameStartManager::FixedUpdate() {
-  NetMsgCenter::Instance().OnFixedUpdate();
-}
+void GameStartManager::FixedUpdate() { NetMsgCenter::Instance().OnFixedUpdate(); }
 
 void GameStartManager::OnDestroy() {
   // The windows give back what they hold while every manager is still there to take it.

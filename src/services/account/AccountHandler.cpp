@@ -5,9 +5,9 @@
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "net/NetMsgCenter.h"
-#include "services/store/TaptapLoginManager.h"
 #include "services/account/AccountMessages.h"
 #include "services/account/UserLoginManager.h"
+#include "services/store/TaptapLoginManager.h"
 
 namespace qiluan {
 namespace {
@@ -20,15 +20,24 @@ AccountHandler& AccountHandler::Instance() { return NetMsgCenter::Instance().Get
 
 void AccountHandler::OnReceive(int subCode, const Value& value) {
   switch (subCode) {
-    case account::LoginResult: return LoginCallBack.Raise(IntOf(value));
-    case account::ForcedQuit: return UserLoginManager::Instance().ClientForceQuit(ForcedQuitSeconds);
-    case account::StoreLoginResult: return LoginTaptapCallBack.Raise(IntOf(value));
-    case account::RegisterResult: return RegisterCallBack.Raise(IntOf(value));
-    case account::RealNameResult: return AutiCallBack.Raise(IntOf(value));
-    case account::UserId: return UserLoginManager::Instance().SetUserID(IntOf(value));
-    case account::QuickRegisterResult: return R2CQuickRegister(RecordOf<UserKuaiSuRegisterResDataDto>(value));
-    case account::StoreVerification: return R2CStoreVerification(TextOf(value));
-    case account::NoviceFlag: return R2CNoviceFlag(IntOf(value));
+    case account::LoginResult:
+      return LoginCallBack.Raise(IntOf(value));
+    case account::ForcedQuit:
+      return UserLoginManager::Instance().ClientForceQuit(ForcedQuitSeconds);
+    case account::StoreLoginResult:
+      return LoginTaptapCallBack.Raise(IntOf(value));
+    case account::RegisterResult:
+      return RegisterCallBack.Raise(IntOf(value));
+    case account::RealNameResult:
+      return AutiCallBack.Raise(IntOf(value));
+    case account::UserId:
+      return UserLoginManager::Instance().SetUserID(IntOf(value));
+    case account::QuickRegisterResult:
+      return R2CQuickRegister(RecordOf<UserKuaiSuRegisterResDataDto>(value));
+    case account::StoreVerification:
+      return R2CStoreVerification(TextOf(value));
+    case account::NoviceFlag:
+      return R2CNoviceFlag(IntOf(value));
   }
 }
 
@@ -47,11 +56,18 @@ void AccountHandler::R2CStoreVerification(std::string_view text) {
   if (!fields) return;
   const auto [code, payload] = *fields;
   switch (ParseInt(code)) {
-    case account::StoreError1001: return Toast("taptap登录错误,错误码1001...");
-    case account::StoreError1002: return Toast("taptap登录错误,错误码1002...");
-    case account::StoreVerified: Toast("taptap验证成功..."); break;
-    case account::StoreLoggedIn: Toast("taptap登录成功..."); break;
-    default: return;
+    case account::StoreError1001:
+      return Toast("taptap登录错误,错误码1001...");
+    case account::StoreError1002:
+      return Toast("taptap登录错误,错误码1002...");
+    case account::StoreVerified:
+      Toast("taptap验证成功...");
+      break;
+    case account::StoreLoggedIn:
+      Toast("taptap登录成功...");
+      break;
+    default:
+      return;
   }
   TaptapLoginManager::Instance().ServerOnLoginSuc(std::string(payload));
 }

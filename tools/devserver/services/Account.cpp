@@ -93,11 +93,16 @@ void EnterGame(Request& request) {
 
 void ServeAccount(Request& request) {
   switch (request.subCode) {
-    case account::Login: return Login(request);
-    case account::Reattach: return Reattach(request);
-    case account::Register: return Register(request);
-    case account::QuickRegister: return QuickRegister(request);
-    case account::EnteredGame: return EnterGame(request);
+    case account::Login:
+      return Login(request);
+    case account::Reattach:
+      return Reattach(request);
+    case account::Register:
+      return Register(request);
+    case account::QuickRegister:
+      return QuickRegister(request);
+    case account::EnteredGame:
+      return EnterGame(request);
   }
 }
 
