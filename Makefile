@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 30
 # $(call build,PRESET[,TARGET]) configures the preset if that is still to do, and builds it.
 build = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && cmake --build build/$(1) -j $(JOBS) $(if $(2),--target $(2))
 
-.PHONY: all packages test check bench fuzz lint format clean
+.PHONY: all packages run test check bench fuzz lint format clean
 .NOTPARALLEL:
 
 all: packages
@@ -15,12 +15,17 @@ all: packages
 packages:
 	@scripts/install-packages
 
+run: all
+	@scripts/run
+
 test: all
 	ctest --preset release -j $(JOBS)
 
 check: lint all
 	@$(call build,asan)
 	ctest --preset asan -j $(JOBS)
+	@$(call build,tsan,threaded_tests)
+	ctest --preset tsan -j $(JOBS)
 
 bench: all
 	build/release/bin/bench
