@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <set>
 #include <string>
@@ -43,7 +44,7 @@ struct Draft {
   /// The node of that name that is nearest: below `from`, or else below the nearest node above it.
   int FindNamed(int from, std::string_view name) const;
 
-  std::vector<DraftNode> nodes;
+  std::deque<DraftNode> nodes;
 };
 
 /// The class that a handle, or each in a list of handles, refers to; null for any other type.
