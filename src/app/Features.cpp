@@ -8,11 +8,13 @@
 #include "net/NetModule.h"
 #include "services/account/AccountModule.h"
 #include "services/announcements/AnnouncementsModule.h"
+#include "engine/ui/UiModule.h"
 
 namespace qiluan {
 
 void RegisterFeatureTypes() {
   RegisterTypes<Node>();
+  RegisterUiTypes();
   RegisterCoreTypes();
   RegisterShellTypes();
   RegisterAccountTypes();
