@@ -5,10 +5,10 @@
 #include "base/TypeOf.h"
 #include "engine/scene/Node.h"
 #include "engine/script/EngineBindings.h"
+#include "engine/ui/UiModule.h"
 #include "net/NetModule.h"
 #include "services/account/AccountModule.h"
 #include "services/announcements/AnnouncementsModule.h"
-#include "engine/ui/UiModule.h"
 
 namespace qiluan {
 

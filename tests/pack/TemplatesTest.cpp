@@ -150,8 +150,11 @@ TEST_F(TemplatesTest, HostileBundlesAreRefusedByName) {
     EXPECT_THAT([&] { bundle->Load("x.prefab"); },
                 testing::ThrowsMessage<Error>(HasSubstr("x.prefab in the bundle evil is damaged")));
   }
-  EXPECT_THAT([] { Bundle::LoadFromBytes(WriteArchive({{"a", "b"}}).substr(0, 40), "cut"); },
-              testing::ThrowsMessage<Error>(HasSubstr("the bundle cut cannot be opened")));
+  EXPECT_THAT(
+      [] {
+        Bundle::LoadFromBytes(WriteArchive({{"a", "b"}}).substr(0, 40), "cut");
+      },
+      testing::ThrowsMessage<Error>(HasSubstr("the bundle cut cannot be opened")));
 }
 
 TEST_F(TemplatesTest, AHeldSceneWaitsAndThenReplacesAllButTheSurvivors) {

@@ -59,10 +59,10 @@ std::string Take(Attributes& attributes, const std::string& name, std::string fa
 bool IsTrue(std::string_view text) { return !text.empty() && text != "false"; }
 
 /// What a use of a widget gives its root: bindings add up, and all else is applied after the root's own.
-void PassOn(const Attributes& attributes, Element& root) {
+void PassOn(const Attributes& attributes, Attributes& root) {
   for (const auto& [name, value] : attributes) {
-    const std::string own = Take(root.attributes, name);
-    root.attributes[name] = name == "bind" ? value + " " + own : value;
+    const std::string own = Take(root, name);
+    root[name] = name == "bind" ? value + " " + own : value;
   }
 }
 
@@ -74,13 +74,15 @@ class Widgets::Expansion {
   explicit Expansion(const Widgets& library) : library_(library) {}
 
   /// Adds what the element stands for to `out`. A <let> changes `constants` for its later siblings.
-  void Expand(const Element& element, const Scope& scope, Values& constants, std::vector<Element>& out) {
+  void Expand(const Element& element, const Scope& scope, Values& constants, std::vector<Element>& out,
+              const Attributes& passedOn = {}) {
     Element made{.name = element.name, .where = element.where};
     if (!scope.usedAt.empty()) made.where = fmt::format("{} (through {})", scope.usedAt, element.where);
     At(made.where, [&] {
       if (!IsWanted(element, scope, constants)) return;
       if (++nesting_ > MaxNesting) throw Error("<{}> is nested without end", element.name);
       made.attributes = Evaluate(element, scope, constants);
+      if (element.name != "let") PassOn(passedOn, made.attributes);
       Dispatch(element, made, scope, constants, out);
       --nesting_;
     });
@@ -174,11 +176,11 @@ class Widgets::Expansion {
     }
 
     std::vector<Element> roots;
-    ExpandAll(widget.children, scope, constants, roots);
+    Values inner = constants;
+    for (const Element& element : widget.children) Expand(element, scope, inner, roots, given);
     if (roots.size() != 1) throw Error("<{}> makes {} roots instead of one", use.name, roots.size());
     Element& root = roots.front();
     root.where = caller.usedAt.empty() ? use.where : fmt::format("{} (through {})", caller.usedAt, use.where);
-    PassOn(given, root);
     ExpandContent(use, caller, constants, true, root.children);
     if (!slotFilled) ExpandContent(use, caller, constants, false, root.children);
     return std::move(root);
