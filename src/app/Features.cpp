@@ -9,6 +9,7 @@
 #include "net/NetModule.h"
 #include "services/account/AccountModule.h"
 #include "services/announcements/AnnouncementsModule.h"
+#include "engine/ui/UiModule.h"
 
 namespace qiluan {
 

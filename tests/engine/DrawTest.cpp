@@ -1,0 +1,124 @@
+#include <algorithm>
+
+#include "engine/draw/Renderer.h"
+#include "engine/draw/Screenshot.h"
+#include "engine/input/Gestures.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Layouts.h"
+#include "engine/ui/Stage.h"
+#include "engine/ui/Text.h"
+#include "support/EngineTest.h"
+#include "support/UiParts.h"
+
+namespace qiluan {
+namespace {
+
+constexpr Pixel Black{0, 0, 0, 255};
+constexpr Pixel White{255, 255, 255, 255};
+constexpr Pixel Red{0, 0, 255, 255};
+
+class DrawTest : public EngineTest, public UiParts {
+ protected:
+  /// In a window of half the screen's size.
+  static Pixel PixelAt(int x, int y) { return CaptureScreen(960, 540).At(480 + x / 2, 270 - y / 2); }
+  static int Count(const Bitmap& bitmap, Pixel pixel) { return std::ranges::count(bitmap.pixels, pixel); }
+};
+
+TEST_F(DrawTest, ScreenIsLetterboxedAndTilesLeaveNoSeams) {
+  const auto image = Add<Image>(root, {4000, 4000}, {0.7f, 0.3f});
+  image->sprite = MakeSprite(Bitmap(37, 37, White));
+  image->tiled = true;
+  const Bitmap shot = CaptureScreen(800, 600);
+  EXPECT_EQ(Count(shot, White), 800 * 450);
+  EXPECT_EQ(shot.At(400, 74), Black);
+}
+
+TEST_F(DrawTest, BorderKeepsItsWidthAndFillCutsFromItsEdge) {
+  Bitmap framed(60, 60, Red);
+  for (int y = 20; y < 40; ++y) std::fill_n(&framed.At(20, y), 20, White);
+  const auto image = Add<Image>(root, {840, 440});
+  image->sprite = MakeSprite(framed, 20);
+  EXPECT_EQ(Count(CaptureScreen(960, 540), White), 400 * 200);
+
+  image->fillAmount = 0.25f;
+  image->fillFrom = FillFrom::Bottom;
+  EXPECT_EQ(PixelAt(0, -120), White);
+  EXPECT_EQ(PixelAt(0, -100), Black);
+}
+
+TEST_F(DrawTest, PicturesTurnAndMirrorAboutTheirPivot) {
+  const auto image = Add<Image>(root, {400, 100});
+  image->sprite = MakeSprite(Bitmap(8, 8, White));
+  const auto node = NodeOf(image);
+  node->pivot = {0, 0};
+  node->localRotation = EulerDegrees({0, 0, 90});
+  EXPECT_EQ(PixelAt(-50, 350), White);
+  node->localRotation = {};
+  node->localScale.x = -1;
+  EXPECT_EQ(PixelAt(-350, 50), White);
+}
+
+TEST_F(DrawTest, GroupFadesAndClipsWhatIsBelowIt) {
+  const auto group = Add<Group>(root, {100, 100});
+  group->opacity = 0.5f;
+  group->clips = true;
+  Add<Image>(NodeOf(group), {400, 400});
+  EXPECT_NEAR(PixelAt(0, 0).g, 128, 2);
+  EXPECT_EQ(PixelAt(100, 0), Black);
+}
+
+TEST_F(DrawTest, ButtonShowsHoverAndGreysOut) {
+  const auto image = Add<Image>(root, {200, 200});
+  image->color = Red.ToColor();
+  const auto button = NodeOf(image)->AddComponent<Button>();
+  MoveMouse({0, 0});
+  EXPECT_GT(PixelAt(0, 0).g, 0);
+  button->interactable = false;
+  EXPECT_EQ(PixelAt(0, 0).r, PixelAt(0, 0).g);
+}
+
+TEST_F(DrawTest, TextIsOutlinedOnlyWhereItWouldVanish) {
+  Add<Image>(root, ScreenSize());
+  const auto text = Add<Text>(root);
+  const auto darkPixels = [] { return std::ranges::count_if(CaptureScreen().pixels, [](Pixel p) { return p.r < 100; }); };
+  text->text = "<color=#E21014>红字</color>";
+  EXPECT_EQ(darkPixels(), 0);
+  text->text = "<color=#FFF9F9>白字</color>";
+  EXPECT_GT(darkPixels(), 50);
+}
+
+TEST_F(DrawTest, ShrunkTextStaysWithinItsRectangle) {
+  const auto text = Add<Text>(root, {200, 50});
+  text->text = "一二三四五六七八九十";
+  text->wrap = false;
+  text->shrinkToFit = true;
+  EXPECT_NEAR(std::get<TextDraw>(Stage().Paint().at(0)).shape->size.x, 200, 1);
+}
+
+TEST_F(DrawTest, OnlyAChangedScreenIsDrawn) {
+  const auto text = Add<Text>(NodeOf(Add<ColumnLayout>(root, {333.3f, 0}, {0.1f, 0.7f})));
+  text->text = "修炼时服用，用来产出修为。";
+  const MemoryTarget target(320, 180);
+  Renderer renderer(target.Get());
+  EXPECT_TRUE(renderer.Draw(Stage().Paint()));
+  engine.Step();
+  EXPECT_FALSE(renderer.Draw(Stage().Paint()));
+  text->text = "修为";
+  EXPECT_TRUE(renderer.Draw(Stage().Paint()));
+}
+
+TEST_F(DrawTest, DamagedPictureIsReportedOnceAndOnlyWhenDrawn) {
+  EXPECT_ANY_THROW(Sprite("words", "no picture at all, just some words"));
+  Sprite cut("cut", Bitmap(50, 20, Red).ToPng().substr(0, 45));
+  Add<Image>(root)->sprite = &cut;
+  EXPECT_EQ(Stage().Paint().size(), 1);
+  EXPECT_THAT(errors.Take(), testing::IsEmpty());
+  CaptureScreen();
+  CaptureScreen();
+  EXPECT_THAT(errors.Take(), testing::ElementsAre(testing::HasSubstr("cut")));
+}
+
+}  // namespace
+}  // namespace qiluan
