@@ -9,7 +9,6 @@
 #include "net/NetModule.h"
 #include "services/account/AccountModule.h"
 #include "services/announcements/AnnouncementsModule.h"
-#include "engine/ui/UiModule.h"
 
 namespace qiluan {
 

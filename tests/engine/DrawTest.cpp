@@ -82,7 +82,9 @@ TEST_F(DrawTest, ButtonShowsHoverAndGreysOut) {
 TEST_F(DrawTest, TextIsOutlinedOnlyWhereItWouldVanish) {
   Add<Image>(root, ScreenSize());
   const auto text = Add<Text>(root);
-  const auto darkPixels = [] { return std::ranges::count_if(CaptureScreen().pixels, [](Pixel p) { return p.r < 100; }); };
+  const auto darkPixels = [] {
+    return std::ranges::count_if(CaptureScreen().pixels, [](Pixel p) { return p.r < 100; });
+  };
   text->text = "<color=#E21014>红字</color>";
   EXPECT_EQ(darkPixels(), 0);
   text->text = "<color=#FFF9F9>白字</color>";

@@ -17,7 +17,8 @@ class LayoutTest : public EngineTest, public UiParts {
   /// Left, bottom, width and height on the screen.
   static void ExpectAt(const Handle<Component>& component, std::vector<float> expected) {
     const Rect rect = ScreenRect(component->GetNode());
-    EXPECT_THAT((std::vector{rect.min.x, rect.min.y, rect.Size().x, rect.Size().y}), Pointwise(FloatNear(0.01f), expected));
+    EXPECT_THAT((std::vector{rect.min.x, rect.min.y, rect.Size().x, rect.Size().y}),
+                Pointwise(FloatNear(0.01f), expected));
   }
 };
 
