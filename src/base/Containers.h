@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <initializer_list>
 #include <iterator>
+#include <set>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,15 @@ namespace qiluan {
 template <class Range, class T>
 bool Contains(const Range& range, const T& value) {
   return std::find(std::begin(range), std::end(range), value) != std::end(range);
+}
+
+/// The values in their order, without those that came before.
+template <class T>
+std::vector<T> Distinct(const std::vector<T>& values) {
+  std::set<T> seen;
+  std::vector<T> distinct;
+  std::ranges::copy_if(values, std::back_inserter(distinct), [&](const T& value) { return seen.insert(value).second; });
+  return distinct;
 }
 
 /// Whether `index`, which may be negative, names an element.

@@ -42,4 +42,15 @@ std::vector<int> ParseIntList(std::string_view text, char separator) {
   return numbers;
 }
 
+OrderedMap<int, int> ParseIntPairs(std::string_view text, char separator) {
+  OrderedMap<int, int> pairs;
+  for (const std::string_view entry : Split(text, separator)) {
+    if (const auto fields = TrySplit<2>(entry, ',')) {
+      const auto [key, value] = ParseInts(*fields);
+      pairs.try_emplace(key, value);
+    }
+  }
+  return pairs;
+}
+
 }  // namespace qiluan

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "base/Containers.h"
+
 namespace qiluan {
 
 /// A whole decimal number with an optional sign and white space around it. Nothing for any other text, or for a
@@ -34,6 +36,10 @@ std::array<int, N> ParseInts(const std::array<std::string_view, N>& fields) {
 
 /// The integers of a list such as "7;8;9". The empty text is the empty list.
 std::vector<int> ParseIntList(std::string_view text, char separator);
+
+/// The pairs of a list such as "7,1;8,2", in order. An entry that hasn't two fields is skipped, and the first of a
+/// repeated key wins.
+OrderedMap<int, int> ParseIntPairs(std::string_view text, char separator);
 
 /// The nearest number that fits 32 bits.
 constexpr int SaturateToInt(int64_t value) {

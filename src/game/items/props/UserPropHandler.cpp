@@ -1,0 +1,81 @@
+#include "game/items/props/UserPropHandler.h"
+
+#include "base/Numbers.h"
+#include "base/Strings.h"
+#include "game/items/ItemIds.h"
+#include "game/items/ItemMessages.h"
+#include "game/items/props/QLPropManager.h"
+#include "services/account/UserRequests.h"
+
+namespace qiluan {
+namespace {
+
+void StoreIfCount(int id, std::string_view text) {
+  auto& props = QLPropManager::Instance();
+  if (props.ToolsGetData(text)) props.SetDicPropMap(id, std::string(text));
+}
+
+}  // namespace
+
+void UserPropHandler::OnReceive(int subCode, const Value& value) {
+  switch (subCode) {
+    case items::OwnedIds:
+      return R2CGetAllPropIdList(RecordOf<QLUserAllPropIDListDto>(value));
+    case items::CoreCount:
+      return R2CAddLingHe(value);
+    case items::Counts:
+      return R2CGetChangGuiProp(TextOf(value));
+    case items::StoneCount:
+      return R2CAddLingShi(TextOf(value));
+    case items::PillCount:
+      return R2CReduceZhuJiDan(value);
+    case items::CountChanged:
+      return R2COnPropDataChange(TextOf(value));
+    case items::Materials:
+      return R2CGetPropTwoAllData(TextOf(value));
+  }
+}
+
+void UserPropHandler::R2CGetAllPropIdList(const QLUserAllPropIDListDto& dto) {
+  std::vector<int> ids;
+  for (const WireText* list : {&dto.listAStr, &dto.listBStr, &dto.listCStr, &dto.listDStr, &dto.listEStr}) {
+    if (TextOf(*list) != "0") std::ranges::copy(ParseIntList(**list, ';'), std::back_inserter(ids));
+  }
+  ids = Distinct(ids);
+  QLPropManager::Instance().SetAllPropMap(ids);
+  if (ids.empty()) return;
+  const int userId = UserLoginManager::Instance().GetUserID();
+  NetMsgCenter::Instance().SendMsg(op::Items, items::Ask, fmt::format("{},{}", userId, Join(ids, ";")));
+}
+
+void UserPropHandler::R2CGetChangGuiProp(std::string_view text) {
+  for (const std::string_view entry : Split(text, '/')) {
+    const auto fields = TrySplit<2>(entry, ';');
+    if (!fields) return;
+    const auto [id, count] = *fields;
+    QLPropManager::Instance().SetDicPropMap(ParseInt(id), std::string(count));
+  }
+}
+
+void UserPropHandler::R2CAddLingHe(const Value& value) {
+  if (!value.AsText()) return LogError("空的灵核数");
+  StoreIfCount(item::SpiritCore, TextOf(value));
+}
+
+void UserPropHandler::R2CAddLingShi(std::string_view text) { StoreIfCount(item::SpiritStone, text); }
+
+void UserPropHandler::R2CReduceZhuJiDan(const Value& value) {
+  if (!value.AsText()) return LogError("空的筑基丹数");
+  StoreIfCount(item::FoundationPill, TextOf(value));
+}
+
+void UserPropHandler::R2COnPropDataChange(std::string_view text) {
+  if (const auto fields = TrySplit<2>(text, ';')) StoreIfCount(ParseInt(fields->front()), fields->back());
+}
+
+void UserPropHandler::R2CGetPropTwoAllData(std::string_view text) {
+  if (!TrySplit<item::MaterialCount>(text, ';')) return LogError("数据不是15个");
+  QLPropTwoManager::Instance().ServerSetMap(ParseIntPairs(text, ';'));
+}
+
+}  // namespace qiluan
