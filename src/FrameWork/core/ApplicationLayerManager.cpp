@@ -1,0 +1,63 @@
+#include "FrameWork/core/ApplicationLayerManager.h"
+
+#include "FrameWork/core/SceneManagers.h"
+#include "FrameWork/data/TxconfigManager.h"
+#include "FrameWork/tools/AudioManager.h"
+#include "FrameWork/ui/QLMainSelectPanelManager.h"
+#include "FrameWork/ui/SpriteManager.h"
+#include "FrameWork/ui/UIManagerTools.h"
+#include "game/characters/partners/QLHongYinManager.h"
+#include "game/characters/partners/QLHuoBanManager.h"
+#include "game/characters/player/QLUserPerManager.h"
+#include "game/items/equipment/QLZhuangBeiManager.h"
+#include "game/items/props/QLPropManager.h"
+#include "services/account/AccountMessages.h"
+#include "services/account/UserRequests.h"
+
+namespace qiluan {
+
+void ApplicationLayerManager::Init(Handle<Component> host) {
+  host_ = std::move(host);
+  InitApplicationg();
+}
+
+void ApplicationLayerManager::InitApplicationg() { host_->StartRoutine(StartCS()); }
+
+Routine ApplicationLayerManager::StartCS() {
+  UIManagerTools::Instance().OpenQLWaitPanel();
+  co_await Seconds(3);
+  InitFeatures();
+  host_->StartRoutine(ShowFight());
+}
+
+// The server answers in the order it is asked, so each feature can count on the replies of those before it.
+void ApplicationLayerManager::InitFeatures() const {
+  QLUserPerManager::Instance().Init(host_);
+  QLPropManager::Instance().Init();
+  QLHuoBanManager::Instance().Init();
+  QLZhuangBeiManager::Instance().Init();
+  QLHongYinManager::Instance().Init();
+  QLPropTwoManager::Instance().Init();
+  QLMainSelectPanelManager::Instance()->Init();
+}
+
+Routine ApplicationLayerManager::ShowFight() {
+  co_await Seconds(0.2);
+  auto& windows = UIManagerTools::Instance();
+  windows.CloseQLWaitPanel();
+  QLSceneUIManager::Instance().SetCurrentPanelType(ScenePanelType::MainPanel);
+  windows.OpenQLMoLingFightPanel();
+  windows.CloseQLHomeUiPanel();
+  windows.OpenQLMoLingFightPanel();
+  SendUserId(op::Account, account::EnteredGame);
+  isUpdate = true;
+}
+
+void ApplicationLayerManager::OnDestroy() {
+  TxconfigManager::Instance().Dispose();
+  if (const auto& bar = QLMainSelectPanelManager::Instance()) bar->Dispose();
+  AudioClipManager::Instance().Dispose();
+  SpriteManager::Instance().Dispose();
+}
+
+}  // namespace qiluan

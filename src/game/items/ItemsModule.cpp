@@ -1,0 +1,26 @@
+#include "game/items/ItemsModule.h"
+
+#include "engine/script/ScriptApi.h"
+#include "game/items/equipment/QLZhuangBeiData.h"
+#include "game/items/equipment/QLZhuangBeiManager.h"
+#include "game/items/props/QLPropData.h"
+#include "game/items/props/QLPropManager.h"
+
+namespace qiluan {
+
+void RegisterItemTypes() { RegisterTypes<QLPropConfigData, QLZhuangBeiDataConfig, QLZhuangBeiShuXingDataConfig>(); }
+
+void BindItems(ScriptApi& api) {
+  api.Types<NumberData, QLPropData>();
+  SCRIPT_CLASS(api, QLPropManager, GetData, GetCountStr, GetPropCount, SetAllPropMap, IsHaveEnoughPropCount,
+               ToolsReduceData)
+      .Method("ToolsGetNumberDataToStr",
+              [](QLPropManager& props, int count) { return props.ToolsGetNumberDataToStr(count); });
+  SCRIPT_CLASS(api, QLPropTwoManager, GetPropTwoData, IsHaveEnProp);
+  SCRIPT_CLASS(api, QLPropDataManager, GetData, GetSaveData, SaveData, GetSavePropByID, SaveProp);
+  SCRIPT_CLASS(api, QLPingZhiLvManager, GetPingZhiName);
+  SCRIPT_CLASS(api, QLZhuangBeiManager, SetMainId, OnYiJianQingChuMainId, GetMainIdZBMap);
+  SCRIPT_CLASS(api, QLZhuangBeiDataManager, GetData);
+}
+
+}  // namespace qiluan

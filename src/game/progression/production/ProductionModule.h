@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qiluan {
+
+class ScriptApi;
+
+void RegisterProductionTypes();
+void BindProduction(ScriptApi& api);
+
+}  // namespace qiluan

@@ -1,0 +1,37 @@
+#include "devserver/Party.h"
+#include "devserver/Request.h"
+#include "devserver/Services.h"
+#include "game/characters/CharacterMessages.h"
+#include "game/characters/partners/QLHuoBanData.h"
+#include "game/characters/player/QLUserSelfAtr.h"
+
+namespace qiluan::devserver {
+namespace {
+
+Value Person(const Party& party, Tables& tables) {
+  const QLUserSelfAtr& base = tables.Get<QLUserSelfAtrConfigData>().QLSaveAtrList.at(0);
+  const auto dto = MakeRef<UserAttribute01Dto>();
+  dto->name = party.nickname;
+  dto->curLingTiId = base.LingTiId;
+  dto->shouYuanValue = base.ShouYuanValue;
+  dto->yuanQiValue = base.YuanQiValue;
+  return dto;
+}
+
+std::string Skills(Tables& tables) {
+  return Join(DefaultSkills(tables.Row<QLHuoBanDataConfig>(&QLHuoBanData::Id, PlayerId), 1), "/");
+}
+
+}  // namespace
+
+void ServeAttributes(Request& request) {
+  const auto& party = request.User().Record<Party>();
+  switch (request.subCode) {
+    case attributes::AskPerson:
+      return request.Reply(Person(party, request.world.tables));
+    case attributes::AskSkills:
+      return request.Reply(Skills(request.world.tables));
+  }
+}
+
+}  // namespace qiluan::devserver
