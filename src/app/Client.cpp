@@ -2,8 +2,10 @@
 
 #include <utility>
 
+#include "FrameWork/ui/QLNeiRongManager.h"
 #include "app/Features.h"
 #include "engine/assets/SceneLoad.h"
+#include "game/characters/realms/Realms.h"
 #include "platform/Device.h"
 #include "platform/Settings.h"
 
@@ -13,7 +15,9 @@ namespace {
 constexpr std::string_view StartScene = "Start";
 
 /// Gives the lower layers their hooks into the higher ones.
-void Wire() {}
+void Wire() {
+  QLNeiRongManager::Instance().allRealmNames = [] { return QLJingJieManager::Instance().GetAllJingJingName(); };
+}
 
 }  // namespace
 

@@ -6,6 +6,9 @@
 #include "engine/scene/Node.h"
 #include "engine/script/EngineBindings.h"
 #include "engine/ui/UiModule.h"
+#include "game/characters/CharactersModule.h"
+#include "game/items/ItemsModule.h"
+#include "game/progression/production/ProductionModule.h"
 #include "net/NetModule.h"
 #include "services/account/AccountModule.h"
 #include "services/announcements/AnnouncementsModule.h"
@@ -19,6 +22,9 @@ void RegisterFeatureTypes() {
   RegisterShellTypes();
   RegisterAccountTypes();
   RegisterAnnouncementsTypes();
+  RegisterCharacterTypes();
+  RegisterItemTypes();
+  RegisterProductionTypes();
 }
 
 void BindFeatures(ScriptApi& api) {
@@ -28,6 +34,9 @@ void BindFeatures(ScriptApi& api) {
   BindNet(api);
   BindAccount(api);
   BindAnnouncements(api);
+  BindCharacters(api);
+  BindItems(api);
+  BindProduction(api);
 }
 
 }  // namespace qiluan

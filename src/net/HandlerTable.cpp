@@ -1,3 +1,7 @@
+#include "game/characters/partners/UserHuoBanHandler.h"
+#include "game/characters/player/AttributeHandlers.h"
+#include "game/items/equipment/QLZhuangBeiHandler.h"
+#include "game/items/props/UserPropHandler.h"
 #include "net/DetectHeartbeatManager.h"
 #include "net/NetMsgCenter.h"
 #include "services/account/AccountHandler.h"
@@ -10,6 +14,11 @@ void NetMsgCenter::InitHandler() {
   handlers_[op::Account] = std::make_unique<AccountHandler>();
   handlers_[op::Heartbeat] = std::make_unique<DetectHeartbeatHandler>();
   handlers_[op::Announcements] = std::make_unique<AnnouncementHandler>();
+  handlers_[op::Cultivation] = std::make_unique<XiuLianAttributeHandler>();
+  handlers_[op::Attributes] = std::make_unique<GeRenAttributeHandler>();
+  handlers_[op::Partners] = std::make_unique<UserHuoBanHandler>();
+  handlers_[op::Items] = std::make_unique<UserPropHandler>();
+  handlers_[op::Equipment] = std::make_unique<QLZhuangBeiHandler>();
 }
 
 }  // namespace qiluan

@@ -51,8 +51,8 @@ void ServeEquipment(Request& request) {
   auto& armoury = request.User().Record<Armoury>();
   switch (request.subCode) {
     case equipment::AskOwned:
-      return request.Reply(ListOrZero(armoury.spare.holdings,
-                                      [](const Holding& piece) { return fmt::format("{},{}", piece.id, piece.count); }));
+      return request.Reply(ListOrZero(
+          armoury.spare.holdings, [](const Holding& piece) { return fmt::format("{},{}", piece.id, piece.count); }));
     case equipment::AskAllWorn:
       return request.Reply(ListOrZero(armoury.outfits, &Outfit::Text));
     case equipment::AskWorn:

@@ -26,7 +26,9 @@ class Request {
   /// The connection's user, for a request that names none. Throws before a login.
   Player& LoggedInUser();
 
-  /// The fields of a text value that follow the user id. Throws as `User` does.
+  /// The rest of a text value, after the user id and the ";", "," or "/" behind it. Throws as `User` does.
+  std::string_view AfterUserId();
+  /// The ";"-separated fields that follow the user id.
   std::vector<std::string_view> Fields();
   /// The same, but throws unless there are exactly `N`.
   template <size_t N>

@@ -10,6 +10,11 @@ void Serve(Request& request) {
     case op::Account: return ServeAccount(request);
     case op::Heartbeat: return ServeHeartbeat(request);
     case op::Announcements: return ServeAnnouncements(request);
+    case op::Cultivation: return ServeCultivation(request);
+    case op::Attributes: return ServeAttributes(request);
+    case op::Partners: return ServePartners(request);
+    case op::Items: return ServeItems(request);
+    case op::Equipment: return ServeEquipment(request);
   }
   // clang-format on
 }

@@ -11,5 +11,10 @@ void Serve(Request& request);
 void ServeAccount(Request& request);
 void ServeHeartbeat(Request& request);
 void ServeAnnouncements(Request& request);
+void ServeCultivation(Request& request);
+void ServeAttributes(Request& request);
+void ServePartners(Request& request);
+void ServeItems(Request& request);
+void ServeEquipment(Request& request);
 
 }  // namespace qiluan::devserver

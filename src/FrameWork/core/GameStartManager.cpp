@@ -1,5 +1,6 @@
 #include "FrameWork/core/GameStartManager.h"
 
+#include "FrameWork/core/ApplicationLayerManager.h"
 #include "FrameWork/core/DeveloperKeys.h"
 #include "FrameWork/core/GameSceneManager.h"
 #include "FrameWork/core/QLConfigManager.h"
@@ -62,7 +63,7 @@ void GameStartManager::GameStart() {
 }
 
 void GameStartManager::StarApplication() {
-  // ApplicationLayerManager::Init
+  ApplicationLayerManager::Instance().Init(this);
   isUpApplication = true;
   AudioManager::Instance().PlayBgm(sound::Music);
 }
@@ -76,7 +77,6 @@ void GameStartManager::DebugLogStar(std::string_view msg) {
 void GameStartManager::Update() {
   CheckDeveloperKeys();
   UIManager::Instance().OnUpdate();
-  // ApplicationLayerManager::Update
 }
 
 void GameStartManager::FixedUpdate() { NetMsgCenter::Instance().OnFixedUpdate(); }
@@ -88,7 +88,7 @@ void GameStartManager::OnDestroy() {
   // 2 ScriptRuntimeManager::Dispose
   NetMsgCenter::Instance().Dispose();
   AudioManager::Instance().Dispose();
-  // 6 ApplicationLayerManager::OnDestroy
+  ApplicationLayerManager::Instance().OnDestroy();
   ObjectManager::Instance().ClearCache();
   ResourceManager::Instance().ClearCache();
 }

@@ -5,6 +5,9 @@
 
 #include "FrameWork/ui/RemindMsgManager.h"
 #include "base/Log.h"
+#include "game/characters/player/QLUserSaveAtrManager.h"
+#include "game/characters/realms/QLXiuLianAtr.h"
+#include "game/items/props/QLPropData.h"
 
 namespace qiluan {
 namespace {
@@ -21,7 +24,12 @@ void LogBlocks(int firstId, int lastId, std::string_view block) {
 
 }  // namespace
 
-void QLConfigManager::InitConfig(Handle<Component> host) { host_ = std::move(host); }
+void QLConfigManager::InitConfig(Handle<Component> host) {
+  host_ = std::move(host);
+  QLUserSaveAtrManager::Instance().Init(host_);
+  QLPropDataManager::Instance().Init(host_);
+  QLXiuLianDataManager::Instance().Init(host_);
+}
 
 void QLConfigManager::DebugGuanKaData() {
   constexpr int Stages = 2200;

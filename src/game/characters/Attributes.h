@@ -49,8 +49,8 @@ struct CombatValues {
   DESCRIBE(CombatValues, (), ShengMingValue, ShengMingMaxValue, LingLiValue, LingLiMaxValue, YuanQiValue,
            YuanQiMaxValue, JingZongValue, ShanBiValue, JiChuWuLiGongJiValue, JiChuFaShuGongJiValue,
            JiChuWuLiFangYuValue, JiChuFaShuFangYuValue, WuLiBaoJiLvValue, FaShuBaoJiLvValue, WuLiBaoJiShangHaiValue,
-           FaShuBaoJiShangHaiValue, WuLiKangBaoJiLvValue, FaShuKangBaoJiLvValue, WuBaoKangXingValue,
-           FaBaoKangXingValue, JingValue, MuValue, ShuiValue, HuoValue, TuValue)
+           FaShuBaoJiShangHaiValue, WuLiKangBaoJiLvValue, FaShuKangBaoJiLvValue, WuBaoKangXingValue, FaBaoKangXingValue,
+           JingValue, MuValue, ShuiValue, HuoValue, TuValue)
 };
 
 /// The six values that grow with the realm.

@@ -38,7 +38,7 @@ struct QLHuoBanDataConfig : ExcelBase {
 };
 
 /// Looks up rows of the partner table.
-class QLHuoBanDataManager
-    : public TableManager<QLHuoBanDataManager, &QLHuoBanDataConfig::DataMap, &QLHuoBanData::Id> {};
+class QLHuoBanDataManager : public TableManager<QLHuoBanDataManager, &QLHuoBanDataConfig::DataMap, &QLHuoBanData::Id> {
+};
 
 }  // namespace qiluan
