@@ -44,13 +44,17 @@ void InProcessServer::Stop() {
 }
 
 void InProcessServer::Settle() {
-  while (ClientPeer* peer = server_ ? LivePeer() : nullptr) {
-    const auto* connection = server_->FindConnection(peer->LocalPort());
-    if (connection && connection->bytesReceived >= peer->BytesSent()) {
-      if (!peer->WaitForReceived(connection->bytesSent, Patience)) throw Error("the client doesn't read its answers");
+  if (ClientPeer* peer = NetMsgCenter::Instance().Peer()) Settle(*peer);
+}
+
+void InProcessServer::Settle(ClientPeer& peer) {
+  while (server_ && peer.IsReceiving()) {
+    const auto* connection = server_->FindConnection(peer.LocalPort());
+    if (connection && connection->bytesReceived >= peer.BytesSent()) {
+      if (!peer.WaitForReceived(connection->bytesSent, Patience)) throw Error("the client doesn't read its answers");
       return;
     }
-    if (!server_->Poll(Patience) && LivePeer()) throw Error("the client is connected to another server");
+    if (!server_->Poll(Patience) && peer.IsReceiving()) throw Error("the client is connected to another server");
   }
 }
 

@@ -5,6 +5,7 @@
 
 #include "base/Event.h"
 #include "devserver/DevServer.h"
+#include "net/ClientPeer.h"
 
 namespace qiluan::devserver {
 
@@ -23,6 +24,8 @@ class InProcessServer {
   /// Returns when all that the client has sent is answered, and the answers wait in its queue for the next fixed
   /// step. With nothing sent it makes no system call.
   void Settle();
+  /// The same for another connection of this process.
+  void Settle(ClientPeer& peer);
 
   /// Sends the client a message, or any bytes, and settles. Throws when the client is not connected.
   void Reply(const NetMsg& message);

@@ -1,0 +1,88 @@
+#include "devserver/Request.h"
+#include "support/ServerTest.h"
+
+namespace qiluan {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+
+using DevServerTest = ServerTest;
+
+TEST_F(DevServerTest, RegistersAndLogsIn) {
+  const auto peer = Connect();
+  const struct {
+    int subCode;
+    const char *account, *password;
+    std::vector<std::string> answers;
+  } steps[] = {
+      {0, "云游子", "secret-1", {"0/1 -1"}},  {9, "ab", "secret-1", {"0/10 -2"}},
+      {9, "a;b'--", "secret-1", {"0/10 -2"}}, {9, "云游子", "short", {"0/10 -2"}},
+      {9, "云游子", "secret-1", {"0/10 1"}},  {9, "云游子", "secret-2", {"0/10 -1"}},
+      {0, "云游子", "secret-2", {"0/1 -1"}},  {0, "云游子", "secret-1", {"0/13 100001", "0/1 1"}},
+  };
+  for (const auto& [subCode, account, password, answers] : steps) {
+    EXPECT_EQ(Summaries(Ask(*peer, {0, subCode, Credentials(account, password)})), answers) << account << password;
+  }
+  for (const auto& file : std::filesystem::directory_iterator(folder / "server")) {
+    if (file.is_regular_file()) EXPECT_EQ(ReadFile(file).find("secret-1"), std::string::npos) << file;
+  }
+}
+
+TEST_F(DevServerTest, RefusesARequestForAnotherConnectionsUser) {
+  const auto owner = Connect(), other = Connect(), stranger = Connect();
+  const int userId = LogIn(*owner);
+  LogIn(*other, "player02");
+  for (ClientPeer* peer : {other.get(), stranger.get()}) {
+    EXPECT_THAT(Ask(*peer, {0, 4, userId}), IsEmpty());
+    EXPECT_THAT(Ask(*peer, {0, 22, userId}), IsEmpty());
+    EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("request 0/4"), HasSubstr("request 0/22")));
+  }
+  EXPECT_THAT(Summaries(Ask(*owner, {0, 22, userId})), ElementsAre("0/23 0"));
+}
+
+TEST_F(DevServerTest, ASecondLoginSendsTheFirstAway) {
+  const auto first = Connect(), second = Connect();
+  LogIn(*first);
+  LogIn(*second);
+  EXPECT_THAT(Summaries(Received(*first)), ElementsAre("0/2"));
+}
+
+TEST_F(DevServerTest, APlayerOutlivesTheServer) {
+  auto peer = Connect();
+  const int userId = LogIn(*peer);
+  Ask(*peer, {0, 22, userId});
+  server.Stop();
+  server.Start();
+  peer = Connect();
+  Ask(*peer, {0, 4, userId});
+  EXPECT_THAT(Summaries(Ask(*peer, {0, 22, userId})), ElementsAre("0/23 1"));
+}
+
+struct Purse {
+  void StartNew(devserver::World&) { coins = 10; }
+
+  int coins = 0;
+  DESCRIBE(Purse, (), coins)
+};
+
+TEST_F(DevServerTest, ARecordStartsNewOnceAndAFailedRequestLeavesItAlone) {
+  devserver::World& world = server.GetWorld();
+  const auto spend = [&](const std::string& text) {
+    int left = 0;
+    world.store.Transact([&] {
+      devserver::Request request(world, {6, 0, text}, 7);
+      left = request.User().Record<Purse>().coins -= request.Ints<1>()[0];
+      request.Save();
+      if (left < 0) throw Error("too dear");
+    });
+    return left;
+  };
+  EXPECT_EQ(spend("7;3"), 7);
+  for (const char* refused : {"7;8", "8;1", "7;1;1", "7"}) EXPECT_THROW(spend(refused), Error) << refused;
+  EXPECT_EQ(spend("7;2"), 5);
+}
+
+}  // namespace
+}  // namespace qiluan

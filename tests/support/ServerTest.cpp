@@ -1,0 +1,47 @@
+#include "support/ServerTest.h"
+
+#include "platform/Json.h"
+#include "services/account/AccountMessages.h"
+
+namespace qiluan {
+
+std::vector<std::string> Summaries(const std::vector<NetMsg>& messages) {
+  std::vector<std::string> summaries;
+  for (const auto& [opCode, subCode, value] : messages) {
+    std::string& summary = summaries.emplace_back(fmt::format("{}/{}", opCode, subCode));
+    if (const int* number = value.AsInt()) summary += fmt::format(" {}", *number);
+    if (const std::string* text = value.AsText()) summary += " " + *text;
+    if (const auto* record = value.AsAnyRecord()) summary += " " + WriteJson({record->type, record->data.get()});
+  }
+  return summaries;
+}
+
+std::unique_ptr<ClientPeer> ServerTest::Connect() {
+  auto peer = std::make_unique<ClientPeer>();
+  peer->Connect("127.0.0.1", server.Port());
+  return peer;
+}
+
+int ServerTest::LogIn(ClientPeer& peer, const std::string& account) {
+  const Value credentials = Credentials(account, "password");
+  Ask(peer, {op::Account, account::Register, credentials});
+  return IntOf(Ask(peer, {op::Account, account::Login, credentials}).at(0).value);
+}
+
+std::vector<NetMsg> ServerTest::Ask(ClientPeer& peer, const NetMsg& request) {
+  peer.SendMsg(request);
+  return Received(peer);
+}
+
+std::vector<NetMsg> ServerTest::Received(ClientPeer& peer) {
+  server.Settle(peer);
+  std::vector<NetMsg> messages;
+  while (auto message = peer.Dequeue()) messages.push_back(std::move(*message));
+  return messages;
+}
+
+Value ServerTest::Credentials(const std::string& account, const std::string& password) {
+  return MakeRef<LoginDataDto>(LoginDataDto{.accountStr = account, .passwrodStr = password});
+}
+
+}  // namespace qiluan

@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "devserver/InProcessServer.h"
+#include "net/Opcodes.h"
+#include "net/ServerProtocol.h"
+#include "platform/Files.h"
+#include "support/EngineTest.h"
+
+namespace qiluan {
+
+/// Each message as a text to compare: "1/0", "0/13 100001", "6/5 a;b", and a record as its JSON.
+std::vector<std::string> Summaries(const std::vector<NetMsg>& messages);
+
+/// A fixture for the development server without a client: a test speaks to it through bare connections.
+class ServerTest : public EngineTest {
+ protected:
+  std::unique_ptr<ClientPeer> Connect();
+  /// Registers the account if it is new, and logs the connection in. Gives the user id.
+  int LogIn(ClientPeer& peer, const std::string& account = "player01");
+
+  /// Sends the request, and gives all that the connection has received since the last call.
+  std::vector<NetMsg> Ask(ClientPeer& peer, const NetMsg& request);
+  std::vector<NetMsg> Received(ClientPeer& peer);
+
+  static Value Credentials(const std::string& account, const std::string& password);
+
+  TemporaryFolder folder;
+  devserver::InProcessServer server{{.data = folder / "server"}};
+};
+
+}  // namespace qiluan
