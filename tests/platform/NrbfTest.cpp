@@ -3,8 +3,8 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include "FrameWork/data/ExcelBase.h"
 #include "FrameWork/res/AssetBundleConfig.h"
+#include "FrameWork/tools/AudioManager.h"
 #include "base/Error.h"
 #include "net/ServerProtocol.h"
 #include "platform/Crypto.h"
@@ -21,29 +21,6 @@ using testing::ThrowsMessage;
 
 /// The value of a reference frame, after its length, opcode and subcode.
 std::string StreamOf(const std::string& frame) { return ReadFile(TestData(frame + ".frame")).substr(12); }
-
-struct SoundRow : TableRow {
-  static void Annotate(qiluan::Type& type) {
-    TableRow::Annotate(type);
-    type.binaryName = "AudioData";
-  }
-
-  int Id = 0;
-  std::string Name;
-  int Type = 0;
-  std::string LoadPath;
-  DESCRIBE(SoundRow, (), Id, Name, Type, LoadPath)
-};
-
-struct SoundTable {
-  static void Annotate(Type& type) {
-    type.StoreAsProperties();
-    type.binaryName = "AudioDataConfig";
-  }
-
-  std::vector<SoundRow> DataMap;
-  DESCRIBE(SoundTable, (), DataMap)
-};
 
 enum class Phase { Wood, Fire = 7 };
 DESCRIBE_ENUM(Phase, Wood, Fire)
@@ -116,9 +93,9 @@ TEST(Nrbf, TellsNullFromEmptyAndFollowsReferences) {
 
 TEST(Nrbf, ReadsTheReferenceTables) {
   const std::string bytes = ReadFile(TestData("AudioDataConfig.bytes"));
-  const auto sounds = ReadNrbf<SoundTable>(bytes);
+  const auto sounds = ReadNrbf<AudioDataConfig>(bytes);
   EXPECT_THAT(sounds->DataMap,
-              ElementsAre(testing::Field(&SoundRow::Id, 16000), testing::Field(&SoundRow::LoadPath, "Assets/b.wav")));
+              ElementsAre(testing::Field(&AudioData::Id, 16000), testing::Field(&AudioData::LoadPath, "Assets/b.wav")));
   EXPECT_EQ(WriteNrbf(sounds), bytes);
 
   const auto assets = ReadNrbf<AssetBundleConfig>(ReadFile(TestData("AssetBundleConfig.bytes")))->ABList;

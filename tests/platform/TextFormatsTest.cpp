@@ -1,10 +1,12 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "Hot/ServerInfo.h"
 #include "base/Error.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
 #include "platform/Xml.h"
+#include "services/account/UserSettingData.h"
 #include "support/TestData.h"
 
 namespace qiluan {
@@ -12,47 +14,6 @@ namespace {
 
 using testing::HasSubstr;
 using testing::ThrowsMessage;
-
-// The layouts of the two reference files.
-namespace files {
-
-struct Attributes {
-  static void Annotate(Type& type) {
-    type.name = type.name.substr(type.name.rfind(':') + 1);
-    type.StoreAsXmlAttributes();
-  }
-};
-
-struct UserSettingData : Attributes {
-  std::string Account, Password;
-  float AuBeiJingValue = 0, AuAnNiuValue = 0, AuEffctValue = 1;
-  std::string ServerStr;
-  DESCRIBE(UserSettingData, (), Account, Password, AuBeiJingValue, AuAnNiuValue, AuEffctValue, ServerStr)
-};
-
-struct PatchFile : Attributes {
-  std::string Name;
-  float Size = 0;
-  DESCRIBE(PatchFile, (), Name, Size)
-};
-
-struct PatchSet : Attributes {
-  int Version = 0;
-  std::vector<PatchFile> AllPathces;
-  DESCRIBE(PatchSet, (), Version, AllPathces)
-};
-
-struct Release : Attributes {
-  std::vector<Ref<PatchSet>> Patches;
-  DESCRIBE(Release, (), Patches)
-};
-
-struct ServerInfo : Attributes {
-  std::vector<Release> GameVersion;
-  DESCRIBE(ServerInfo, (), GameVersion)
-};
-
-}  // namespace files
 
 enum class Grade { Plain, Rare };
 DESCRIBE_ENUM(Grade, Plain, Rare)
@@ -80,17 +41,17 @@ const Pouch fullPouch{"<袋\">", true, 0.35f, std::nullopt, {1, -2}, {{Grade::Ra
 
 TEST(Xml, ReadsTheReferenceFilesAndWritesTheSettingsBack) {
   const std::string text = ReadFile(TestData("UserSettingData.xml"));
-  const auto settings = ReadXml<files::UserSettingData>(text);
+  const auto settings = ReadXml<UserSettingData>(text);
   EXPECT_EQ(settings.Account, "云<&>游");
   EXPECT_EQ(settings.AuBeiJingValue, 0.35f);
   EXPECT_EQ(settings.AuEffctValue, 0);
   EXPECT_EQ(ParseXml(WriteXml(View::Of(settings))).attributes, ParseXml(text).attributes);
 
-  const auto info = ReadXml<files::ServerInfo>(ReadFile(TestData("ServerInfo.xml")));
-  for (const auto& version : {info, ReadXml<files::ServerInfo>(WriteXml(View::Of(info)))}) {
+  const auto info = ReadXml<ServerInfo>(ReadFile(TestData("ServerInfo.xml")));
+  for (const auto& version : {info, ReadXml<ServerInfo>(WriteXml(View::Of(info)))}) {
     const auto patches = version.GameVersion.at(0).Patches.at(0);
-    EXPECT_EQ(patches->Version, 2);
-    EXPECT_EQ(patches->AllPathces.at(0).Size, 2560.5f);
+    EXPECT_EQ(patches.Version, "2");
+    EXPECT_EQ(patches.AllPathces.at(0).Size, 2560.5f);
   }
 }
 

@@ -23,6 +23,9 @@ class PathManager {
   static std::string mInPackagePerPath() { return InPersistent("/Origin"); }
   static std::string mApplicationPerConfigPath() { return InPersistent("/ConfigData"); }
 
+  /// An address in the object storage, and so defined beside `ServerConfig`.
+  static std::string xmlVersionServerInfoPath();
+
   // Of the build tools: in the application's "Assets" folder, and beside it.
   static std::string assetbundleConfigXmlPath() { return InAssets("/FrameWork/Res/Data/Xml"); }
   static std::string assetbundleConfigBinaryPath() { return InAssets("/FrameWork/Res/Data/Binary"); }

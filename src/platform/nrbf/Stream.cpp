@@ -161,15 +161,17 @@ void Stream::ReadArrayHead(StoredObject& array) {
 
 // Sorted, not hashed: a stream could choose ids that collide.
 void Stream::SortObjects() {
-  std::ranges::sort(objects_, {}, &StoredObject::id);
-  const auto repeated = std::ranges::adjacent_find(objects_, {}, &StoredObject::id);
-  if (repeated != objects_.end()) Refuse(fmt::format("the object id {} is used twice", repeated->id));
+  byId_.reserve(objects_.size());
+  for (const StoredObject& object : objects_) byId_.push_back({object.id, &object});
+  std::ranges::stable_sort(byId_, {}, &IdEntry::id);  // Merging suits ids that come in long rising runs.
+  const auto repeated = std::ranges::adjacent_find(byId_, {}, &IdEntry::id);
+  if (repeated != byId_.end()) Refuse(fmt::format("the object id {} is used twice", repeated->id));
 }
 
 const StoredObject& Stream::Find(int id) const {
-  const auto found = std::ranges::lower_bound(objects_, id, {}, &StoredObject::id);
-  if (found == objects_.end() || found->id != id) Refuse(fmt::format("the object {} is missing", id));
-  return *found;
+  const auto found = std::ranges::lower_bound(byId_, id, {}, &IdEntry::id);
+  if (found == byId_.end() || found->id != id) Refuse(fmt::format("the object {} is missing", id));
+  return *found->object;
 }
 
 Slot Stream::Values::Next() {

@@ -73,6 +73,11 @@ class Stream {
   Slot Root() const;
 
  private:
+  struct IdEntry {
+    int id;
+    const StoredObject* object;
+  };
+
   void ReadHeader();
   RecordType ReadRecordType();
   void IndexObject(RecordType type, int depth);
@@ -92,6 +97,7 @@ class Stream {
   std::pmr::map<int, std::string_view> libraries_{&memory_};
   std::pmr::map<int, Layout> layouts_{&memory_};
   std::pmr::vector<StoredObject> objects_{&memory_};
+  std::pmr::vector<IdEntry> byId_{&memory_};
 };
 
 }  // namespace qiluan::nrbf

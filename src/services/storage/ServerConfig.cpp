@@ -1,5 +1,6 @@
 #include "services/storage/ServerConfig.h"
 
+#include "FrameWork/tools/PathManager.h"
 #include "base/TypeOf.h"
 #include "platform/Settings.h"
 
@@ -24,5 +25,7 @@ HttpRequest ServerConfig::DownloadRequest(std::string address) {
           .maxReplyBytes = MaxDownloadBytes,
           .caFile = StorageSettings::Current().caFile};
 }
+
+std::string PathManager::xmlVersionServerInfoPath() { return ServerConfig::serverTestServerinfoPath(); }
 
 }  // namespace qiluan
