@@ -48,7 +48,8 @@ TEST_F(RecordFilesTest, TheToolsOwnChecksWriteNothing) {
   EXPECT_FALSE(JsonTools::JsonDeSer<Diary>(file));
   EXPECT_FALSE(BinaryTools::BinaryDeSer<Diary>(Handle<TextAsset>()));
   EXPECT_TRUE(std::filesystem::is_empty(folder.Path()));
-  EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("结尾不是.bytes无法序列化"), HasSubstr("文件为空"), "空TextAsset数据"));
+  EXPECT_THAT(errors.Take(),
+              ElementsAre(HasSubstr("结尾不是.bytes无法序列化"), HasSubstr("文件为空"), "空TextAsset数据"));
 }
 
 TEST_F(RecordFilesTest, AFailureIsLoggedAndThrownAndKeepsTheOldFile) {
