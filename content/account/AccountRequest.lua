@@ -1,10 +1,13 @@
 -- The requests of the account opcode that only the script sends. Each blocks the screen until it is answered.
 local AccountRequest = {
   Login = 0,
+  StoreLogin = 7,
   Register = 9,
+  RealName = 11,
   QuickRegister = 16,
 
   Succeeded = 1,
+  RealNameNeeded = 2,
   Failed = -1,
   Unfit = -2,
 }

@@ -1,4 +1,5 @@
 local AccountRequest = import("AccountRequest")
+local Identity = import("Identity")
 local SavedSettings = import("SavedSettings")
 
 local Login = Window.define("UILoginPanel")
@@ -8,6 +9,7 @@ function Login:OnAwake()
   self:set_up_form()
   self:set_up_servers()
   self:set_up_consent()
+  Identity.set_up(self)
 
   local panel = self.panel
   self:on_click(self.node:Find("form/corner/btnAnno"):GetComponent("Button"), function()
@@ -72,6 +74,7 @@ end
 
 function Login:on_login_result(code)
   if self.entered or not self.credentials then return end
+  if code == AccountRequest.RealNameNeeded then return Identity.ask_real_name(self) end
   if code ~= AccountRequest.Succeeded then return AccountRequest.finish("账号或密码不正确") end
   local account = self.credentials.accountStr
   UserLoginManager.Instance:Login(account, self.credentials.passwrodStr)

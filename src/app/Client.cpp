@@ -3,6 +3,8 @@
 #include <utility>
 
 #include "FrameWork/ui/QLNeiRongManager.h"
+#include "FrameWork/res/AssetBundleManager.h"
+#include "Hot/HotPatchManager.h"
 #include "app/Features.h"
 #include "engine/assets/SceneLoad.h"
 #include "game/characters/realms/Realms.h"
@@ -17,6 +19,9 @@ constexpr std::string_view StartScene = "Start";
 /// Gives the lower layers their hooks into the higher ones.
 void Wire() {
   QLNeiRongManager::Instance().allRealmNames = [] { return QLJingJieManager::Instance().GetAllJingJingName(); };
+  AssetBundleManager::Instance().computePatchedPath = [](const std::string& bundleName) {
+    return HotPatchManager::Instance().LocateBundle(bundleName);
+  };
 }
 
 }  // namespace

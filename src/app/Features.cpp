@@ -2,7 +2,9 @@
 
 #include "FrameWork/core/CoreModule.h"
 #include "FrameWork/ui/ShellModule.h"
+#include "Hot/HotModule.h"
 #include "base/TypeOf.h"
+#include "services/ServicesModule.h"
 #include "engine/scene/Node.h"
 #include "engine/script/EngineBindings.h"
 #include "engine/ui/UiModule.h"
@@ -25,6 +27,8 @@ void RegisterFeatureTypes() {
   RegisterCharacterTypes();
   RegisterItemTypes();
   RegisterProductionTypes();
+  RegisterServicesTypes();
+  RegisterHotTypes();
 }
 
 void BindFeatures(ScriptApi& api) {
@@ -37,6 +41,7 @@ void BindFeatures(ScriptApi& api) {
   BindCharacters(api);
   BindItems(api);
   BindProduction(api);
+  BindServices(api);
 }
 
 }  // namespace qiluan

@@ -19,7 +19,7 @@ std::filesystem::path PackagedBundles() { return Device().PackageFolder() / "Gam
 
 DevServer::DevServer(const DevServerOptions& options)
     : world_{Store(options.data / "players.sqlite"), Tables(options.bundles), Random(options.seed), options.clock,
-             options.drawSecret},
+             options.drawSecret, options.asksRealName},
       sockets_(BuiltInServers, options.port, *this) {}
 
 const DevServer::Connection* DevServer::FindConnection(int clientPort) const {

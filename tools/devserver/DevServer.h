@@ -19,12 +19,16 @@ namespace qiluan::devserver {
 std::filesystem::path PackagedBundles();
 
 struct DevServerOptions {
+  /// Where updates are published.
+  std::filesystem::path StorageFolder() const { return data / "storage"; }
+
   std::filesystem::path data;                         ///< Where the database is kept.
   std::filesystem::path bundles = PackagedBundles();  ///< They hold the tables.
   int port = 0;                                       ///< 0 takes a free one.
   uint64_t seed = 1;
   Clock clock = std::chrono::system_clock::now;
   SecretSource drawSecret = SecureRandom;
+  bool asksRealName = false;
 };
 
 /// The game server of development and tests, on loopback. It has no thread: all happens within `Poll`.

@@ -2,7 +2,9 @@
 
 #include "engine/Engine.h"
 #include "net/EncodeTool.h"
+#include "net/LinkSettings.h"
 #include "net/NetMsgCenter.h"
+#include "services/storage/ServerConfig.h"
 
 namespace qiluan::devserver {
 namespace {
@@ -28,6 +30,11 @@ InProcessServer::InProcessServer(DevServerOptions options) : options_(std::move(
     return bytes;
   };
   Start();
+}
+
+void InProcessServer::DirectClient() const {
+  LinkSettings::Current().port = Port();
+  StorageSettings::Current().baseAddress = updates_.BaseAddress();
 }
 
 void InProcessServer::Start() {

@@ -6,11 +6,12 @@
 #include "base/Event.h"
 #include "devserver/DevServer.h"
 #include "net/ClientPeer.h"
+#include "devserver/UpdateServer.h"
 
 namespace qiluan::devserver {
 
-/// A server for the client of this process, over a real socket but in step with it. Make it before the client, give
-/// the client its port, and call `Settle` after every frame: then each request is answered before simulated time
+/// A server for the client of this process, over a real socket but in step with it. Make it before the client, call
+/// `DirectClient` before that starts, and `Settle` after every frame: then each request is answered before simulated time
 /// moves on, and a seeded run repeats. To see what the client sends, listen to `NetMsgCenter::sending`.
 class InProcessServer {
  public:
@@ -18,6 +19,8 @@ class InProcessServer {
   explicit InProcessServer(DevServerOptions options);
 
   int Port() const { return options_.port; }
+  /// Points the settings of the client that is about to start at this server and at its updates.
+  void DirectClient() const;
   /// Throws while it is stopped.
   World& GetWorld() { return server_.value().GetWorld(); }
 
@@ -42,6 +45,7 @@ class InProcessServer {
  private:
   DevServerOptions options_;
   std::optional<DevServer> server_;
+  UpdateServer updates_{options_.StorageFolder(), 0};  ///< Stands for another machine, so `Stop` leaves it running.
 };
 
 }  // namespace qiluan::devserver

@@ -23,6 +23,7 @@ struct World {
   Random random;
   Clock clock;
   SecretSource drawSecret;
+  bool asksRealName = false;  ///< Once of each user, at a password login.
 };
 
 }  // namespace qiluan::devserver

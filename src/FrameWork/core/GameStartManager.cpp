@@ -10,7 +10,11 @@
 #include "FrameWork/tools/AudioManager.h"
 #include "FrameWork/ui/UIManager.h"
 #include "FrameWork/ui/UIManagerTools.h"
+#include "Hot/HotManager.h"
+#include "Hot/HotNewInstallManager.h"
+#include "Hot/HotPatchManager.h"
 #include "base/Strings.h"
+#include "services/store/TaptapManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "net/NetMsgCenter.h"
@@ -35,24 +39,24 @@ void GameStartManager::Init() {
   ResourceManager::Instance().Init(this);
   ObjectManager::Instance().Init(&GetNode(), recyclePoolTF);
   GameSceneManager::Instance().Init(this);
-  // 6 HotPatchManager::Init
+  HotPatchManager::Instance().Init(this);
   UIManager::Instance().Init(uiRoot, uiWindRoot, mEventSystem, mUiCamera);
   NetMsgCenter::Instance().Init(this);
-  // 9 HotManager::LoadHot
+  HotManager::Instance().LoadHot(uiWindRoot);
   AnnoManager::Instance().Init();
   QLConfigManager::Instance().InitConfig(this);
   AudioManager::Instance().Init(audioObjTF, this);
-  // 13 TaptapManager::Init
+  TaptapManager::Instance().Init();
 }
 
 void GameStartManager::GameCheckInstallStart() {
-  // HotNewInstallManager::Init
+  HotNewInstallManager::Instance().Init(this, [this] { OnCheckInstellNew(); });
 }
 
 void GameStartManager::OnCheckInstellNew() {
   LogInfo("newInstallCount:{}", newInstallCount);
   const bool isNew = newInstallCount == InstallFresh || newInstallCount == InstallChanged;
-  // if (isNew) HotNewInstallManager::ConfigNew
+  if (isNew) HotNewInstallManager::Instance().ConfigNew();
   if (isNew || newInstallCount == InstallUnchanged) GameStart();
 }
 
@@ -84,7 +88,7 @@ void GameStartManager::FixedUpdate() { NetMsgCenter::Instance().OnFixedUpdate();
 void GameStartManager::OnDestroy() {
   // The windows give back what they hold while every manager is still there to take it.
   UIManager::Instance().Dispose();
-  // 1 HotManager::Destroy
+  HotManager::Instance().Destroy();
   // 2 ScriptRuntimeManager::Dispose
   NetMsgCenter::Instance().Dispose();
   AudioManager::Instance().Dispose();

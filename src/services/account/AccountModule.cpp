@@ -14,7 +14,7 @@ void RegisterAccountTypes() {
 }
 
 void BindAccount(ScriptApi& api) {
-  SCRIPT_CLASS(api, UserLoginManager, GetUserID, GetUserIDStr, Login, GetLogin, SetAccount, ReadUserLoginSetting,
+  SCRIPT_CLASS(api, UserLoginManager, GetUserID, GetUserIDStr, Login, GetLogin, SetIsLogin, SetAccount, ReadUserLoginSetting,
                WriteNewUserSetting, WriteUserSetting, WriteIpAndPort, GetAllServerMap, GetServerName, SetServerInit,
                SetSuccessAuti, OnRegisterSuccessMsgServer, Quit);
   SCRIPT_CLASS(api, QLUserSetInYingSiManager, Read, Write);

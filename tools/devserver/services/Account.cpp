@@ -2,6 +2,7 @@
 #include "devserver/Services.h"
 #include "platform/Crypto.h"
 #include "services/account/AccountMessages.h"
+#include "services/identity/AutiManager.h"
 
 namespace qiluan::devserver {
 namespace {
@@ -17,6 +18,12 @@ constexpr int MaxLength = 20;
 struct Newcomer {
   bool guided = false;
   DESCRIBE(Newcomer, (), guided)
+};
+
+/// What the real-name check found. The name and the number never come here.
+struct RealName {
+  int result = AutiManager::Failed;
+  DESCRIBE(RealName, (), result)
 };
 
 std::string HashPassword(std::string_view password, std::string_view salt) {
@@ -52,7 +59,38 @@ void Login(Request& request) {
     return request.Reply(account::Failed);
   }
   Admit(request, known->userId);
+  const bool unchecked =
+      request.world.asksRealName && request.LoggedInUser().Record<RealName>().result == AutiManager::Failed;
+  request.Reply(unchecked ? account::RealNameNeeded : account::Succeeded);
+}
+
+/// There is no store to ask, so the first token that comes with a store account is the one it must show from then on.
+void StoreLogin(Request& request) {
+  const auto& credentials = RecordOf<LoginDataDto>(request.value);
+  const std::string& unionId = TextOf(credentials.accountStr);
+  const std::string& token = TextOf(credentials.passwrodStr);
+  const auto refuse = [&](account::StoreCode why) {
+    request.Reply(account::Failed);
+    request.Reply(account::StoreVerification, JoinFields(static_cast<int>(why), ""));
+  };
+  if (unionId.empty() || unionId.find(';') != std::string::npos || token.empty()) return refuse(account::StoreError1001);
+
+  const std::string name = "store:" + unionId;  // No registration can take it.
+  const auto known = request.world.store.FindAccount(name);
+  if (known && !ConstantTimeEquals(known->passwordHash, HashPassword(token, known->salt))) {
+    return refuse(account::StoreError1002);
+  }
+  Admit(request, known ? known->userId : AddAccount(request.world.store, name, token));
   request.Reply(account::Succeeded);
+  const int code = known ? account::StoreLoggedIn : account::StoreVerified;
+  request.Reply(account::StoreVerification, JoinFields(code, unionId));
+}
+
+void RecordRealName(Request& request) {
+  const auto [result] = request.Ints<1>();
+  const bool passed = result == AutiManager::Minor || result == AutiManager::Adult;
+  if (passed) request.User().Record<RealName>().result = result;
+  request.Reply(passed ? account::Succeeded : account::Failed);
 }
 
 void Reattach(Request& request) {
@@ -99,6 +137,8 @@ void ServeAccount(Request& request) {
       return Reattach(request);
     case account::Register:
       return Register(request);
+    case account::StoreLogin: return StoreLogin(request);
+    case account::RealName: return RecordRealName(request);
     case account::QuickRegister:
       return QuickRegister(request);
     case account::EnteredGame:

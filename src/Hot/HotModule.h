@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiluan {
+
+void RegisterHotTypes();
+
+}  // namespace qiluan
