@@ -161,9 +161,9 @@ void UIHotfixPanel::OnClose() {
   downShowObj->SetActive(false);
   hotMsgObj->SetActive(false);
   HotPatchManager& patcher = Patcher();
-  for (AnyEvent* event : std::initializer_list<AnyEvent*>{&patcher.ServerInfoError, &patcher.DownLoadError,
-                                                          &patcher.LoadOver, &patcher.DowningOne,
-                                                          &patcher.UnpackHandler, &patcher.BigVersionError}) {
+  for (AnyEvent* event :
+       std::initializer_list<AnyEvent*>{&patcher.ServerInfoError, &patcher.DownLoadError, &patcher.LoadOver,
+                                        &patcher.DowningOne, &patcher.UnpackHandler, &patcher.BigVersionError}) {
     event->Remove(this);
   }
 }

@@ -4,7 +4,6 @@
 #include "FrameWork/ui/ShellModule.h"
 #include "Hot/HotModule.h"
 #include "base/TypeOf.h"
-#include "services/ServicesModule.h"
 #include "engine/scene/Node.h"
 #include "engine/script/EngineBindings.h"
 #include "engine/ui/UiModule.h"
@@ -12,6 +11,7 @@
 #include "game/items/ItemsModule.h"
 #include "game/progression/production/ProductionModule.h"
 #include "net/NetModule.h"
+#include "services/ServicesModule.h"
 #include "services/account/AccountModule.h"
 #include "services/announcements/AnnouncementsModule.h"
 

@@ -10,9 +10,7 @@
 
 namespace qiluan {
 
-void RegisterServicesTypes() {
-  RegisterTypes<UIAutiPanel, SMSDemo, PackeServerManager, OSSTest, ServerPackageTools>();
-}
+void RegisterServicesTypes() { RegisterTypes<UIAutiPanel, SMSDemo, PackeServerManager, OSSTest, ServerPackageTools>(); }
 
 void BindServices(ScriptApi& api) {
   SCRIPT_CLASS(api, TaptapLoginManager, OnStartLogin);

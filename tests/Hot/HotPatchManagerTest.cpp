@@ -63,9 +63,10 @@ class HotUpdate : public EngineTest {
   }
 
   TemporaryFolder data;
-  LoopbackServer server{LoopbackServer::Scheme::Http, [this](const LoopbackServer::Request& request) {
-                          return HttpReply{200, request.path.ends_with(".xml") ? ReadFile(data / "served") : request.path};
-                        }};
+  LoopbackServer server{
+      LoopbackServer::Scheme::Http, [this](const LoopbackServer::Request& request) {
+        return HttpReply{200, request.path.ends_with(".xml") ? ReadFile(data / "served") : request.path};
+      }};
   Handle<Component> host = Node::Create("host")->AddComponent<Component>();
   HotPatchManager& patcher = HotPatchManager::Instance();
   std::string outcome;
@@ -83,7 +84,8 @@ TEST_F(HotUpdate, ReadsTheReferenceManifest) {
 
 TEST_F(HotUpdate, TheNewestVersionDecides) {
   EXPECT_EQ(Check("<ServerInfo/>"), "current");
-  EXPECT_EQ(Check(R"(<ServerInfo><GameVersion Version="1.1.0"/><GameVersion Version="1.2.9"/></ServerInfo>)"), "current");
+  EXPECT_EQ(Check(R"(<ServerInfo><GameVersion Version="1.1.0"/><GameVersion Version="1.2.9"/></ServerInfo>)"),
+            "current");
   EXPECT_EQ(Check(R"(<ServerInfo><GameVersion Version="1.2.3"/><GameVersion Version="1.3.0"/></ServerInfo>)"),
             "new package");
   for (const char* broken : {"", "<Error/>", "<ServerInfo>"}) {

@@ -18,8 +18,12 @@ constexpr std::chrono::seconds SendLimit{5};
 std::filesystem::path PackagedBundles() { return Device().PackageFolder() / "GameData"; }
 
 DevServer::DevServer(const DevServerOptions& options)
-    : world_{Store(options.data / "players.sqlite"), Tables(options.bundles), Random(options.seed), options.clock,
-             options.drawSecret, options.asksRealName},
+    : world_{Store(options.data / "players.sqlite"),
+             Tables(options.bundles),
+             Random(options.seed),
+             options.clock,
+             options.drawSecret,
+             options.asksRealName},
       sockets_(BuiltInServers, options.port, *this) {}
 
 const DevServer::Connection* DevServer::FindConnection(int clientPort) const {

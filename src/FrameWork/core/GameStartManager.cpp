@@ -14,11 +14,11 @@
 #include "Hot/HotNewInstallManager.h"
 #include "Hot/HotPatchManager.h"
 #include "base/Strings.h"
-#include "services/store/TaptapManager.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Text.h"
 #include "net/NetMsgCenter.h"
 #include "services/announcements/AnnoManager.h"
+#include "services/store/TaptapManager.h"
 
 namespace qiluan {
 namespace {

@@ -22,8 +22,8 @@ inline constexpr int EnteredGame = 22;
 inline constexpr int NoviceFlag = 23;
 
 inline constexpr int Succeeded = 1;
-inline constexpr int Failed = -1;  ///< Wrong credentials at a login; a name that is taken at a registration.
-inline constexpr int Unfit = -2;   ///< A name or a password that breaks the rules for new accounts.
+inline constexpr int Failed = -1;         ///< Wrong credentials at a login; a name that is taken at a registration.
+inline constexpr int Unfit = -2;          ///< A name or a password that breaks the rules for new accounts.
 inline constexpr int RealNameNeeded = 2;  ///< The credentials are right, but the real-name check is still to come.
 
 /// The value of `NoviceFlag` for a player who has not seen the guide yet.

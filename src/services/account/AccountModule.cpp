@@ -14,9 +14,9 @@ void RegisterAccountTypes() {
 }
 
 void BindAccount(ScriptApi& api) {
-  SCRIPT_CLASS(api, UserLoginManager, GetUserID, GetUserIDStr, Login, GetLogin, SetIsLogin, SetAccount, ReadUserLoginSetting,
-               WriteNewUserSetting, WriteUserSetting, WriteIpAndPort, GetAllServerMap, GetServerName, SetServerInit,
-               SetSuccessAuti, OnRegisterSuccessMsgServer, Quit);
+  SCRIPT_CLASS(api, UserLoginManager, GetUserID, GetUserIDStr, Login, GetLogin, SetIsLogin, SetAccount,
+               ReadUserLoginSetting, WriteNewUserSetting, WriteUserSetting, WriteIpAndPort, GetAllServerMap,
+               GetServerName, SetServerInit, SetSuccessAuti, OnRegisterSuccessMsgServer, Quit);
   SCRIPT_CLASS(api, QLUserSetInYingSiManager, Read, Write);
   SCRIPT_CLASS(api, NameConfigManager, GetRandowName);
   SCRIPT_CLASS(api, UILoginPanel, SetFied, OpenUi);

@@ -73,7 +73,8 @@ void StoreLogin(Request& request) {
     request.Reply(account::Failed);
     request.Reply(account::StoreVerification, JoinFields(static_cast<int>(why), ""));
   };
-  if (unionId.empty() || unionId.find(';') != std::string::npos || token.empty()) return refuse(account::StoreError1001);
+  if (unionId.empty() || unionId.find(';') != std::string::npos || token.empty())
+    return refuse(account::StoreError1001);
 
   const std::string name = "store:" + unionId;  // No registration can take it.
   const auto known = request.world.store.FindAccount(name);
@@ -137,8 +138,10 @@ void ServeAccount(Request& request) {
       return Reattach(request);
     case account::Register:
       return Register(request);
-    case account::StoreLogin: return StoreLogin(request);
-    case account::RealName: return RecordRealName(request);
+    case account::StoreLogin:
+      return StoreLogin(request);
+    case account::RealName:
+      return RecordRealName(request);
     case account::QuickRegister:
       return QuickRegister(request);
     case account::EnteredGame:
