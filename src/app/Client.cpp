@@ -2,8 +2,8 @@
 
 #include <utility>
 
-#include "FrameWork/ui/QLNeiRongManager.h"
 #include "FrameWork/res/AssetBundleManager.h"
+#include "FrameWork/ui/QLNeiRongManager.h"
 #include "Hot/HotPatchManager.h"
 #include "app/Features.h"
 #include "engine/assets/SceneLoad.h"
