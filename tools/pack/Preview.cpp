@@ -1,5 +1,6 @@
 #include "pack/Preview.h"
 
+#include "base/Containers.h"
 #include "base/TypeOf.h"
 #include "engine/assets/Resources.h"
 #include "engine/assets/Template.h"
@@ -32,7 +33,8 @@ void OpenPackage(const Package& package) {
   }
 }
 
-void SavePreview(const Package& package, const std::string& assetPath, const std::filesystem::path& png) {
+void SavePreview(const Package& package, const std::string& assetPath, const std::vector<std::string>& shown,
+                 const std::filesystem::path& png) {
   const Handle<Node> screen = Node::Create("Screen");
   screen->sizeDelta = {ScreenWidth, ScreenHeight};
   screen->AddComponent<Canvas>();
@@ -40,6 +42,7 @@ void SavePreview(const Package& package, const std::string& assetPath, const std
 
   TemplateData data = TemplateData::FromBytes(package.BytesOf(assetPath));
   KeepOnlyWidgets(data);
+  for (NodeData& node : data.nodes) node.active |= Contains(shown, node.name);
   Template("preview", data, nullptr).Instantiate(screen)->SetActive(true);
   SaveScreenshot(png);
 }

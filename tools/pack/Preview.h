@@ -1,6 +1,8 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "pack/Package.h"
 
@@ -10,7 +12,8 @@ namespace qiluan {
 void OpenPackage(const Package& package);
 
 /// Draws a template of an open package over the theme's backdrop. It shows as it was written: of its components only
-/// the engine's layouts, pictures and controls are there.
-void SavePreview(const Package& package, const std::string& assetPath, const std::filesystem::path& png);
+/// the engine's layouts, pictures and controls are there. The nodes named in `shown` are switched on.
+void SavePreview(const Package& package, const std::string& assetPath, const std::vector<std::string>& shown,
+                 const std::filesystem::path& png);
 
 }  // namespace qiluan

@@ -16,6 +16,7 @@ namespace fs = std::filesystem;
 int main(int argc, char** argv) {
   PackOptions options{.content = CONTENT_FOLDER, .cache = CACHE_FOLDER};
   fs::path out, config, preview;
+  std::vector<std::string> shown;
   fs::path png = "preview.png";
   PublishOptions publish{.description = "修复若干问题"};
 
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
   app.add_option("--preview", preview, "Draw this template instead of writing the package")
       ->check(CLI::ExistingFile)
       ->excludes("--encipher");
+  app.add_option("--show", shown, "Inactive nodes to switch on in the preview, by name");
   app.add_option("--png", png, "Where the preview goes")->capture_default_str();
   app.add_option("--publish", publish.storage, "Leave the package as it is, and publish the changes into this folder")
       ->excludes("--preview");
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
     } else {
       OpenPackage(package);
       const fs::path name = fs::relative(preview, options.content).replace_extension(".prefab");
-      SavePreview(package, package.Resolve(Sources(options.content).AssetPathOf(name)), png);
+      SavePreview(package, package.Resolve(Sources(options.content).AssetPathOf(name)), shown, png);
     }
     return EXIT_SUCCESS;
   } catch (const std::exception& failure) {

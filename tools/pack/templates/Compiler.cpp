@@ -26,8 +26,17 @@ std::pair<std::string, std::string> SplitQualified(const std::string& name) {
 }
 
 std::string_view ClassOfAsset(std::string_view path) {
-  constexpr std::array Classes{"TextAsset", "Template", "Sprite", "AudioClip"};
-  return Classes[static_cast<size_t>(KindOfAsset(path))];
+  switch (KindOfAsset(path)) {
+    case AssetKind::Template:
+      return "Template";
+    case AssetKind::Sprite:
+      return "Sprite";
+    case AssetKind::AudioClip:
+      return "AudioClip";
+    case AssetKind::Text:
+      break;
+  }
+  return "TextAsset";
 }
 
 class Compiler {
@@ -37,9 +46,7 @@ class Compiler {
   CompiledTemplate Compile(const Element& root, const std::string& name) {
     AddNode(root, -1);
     if (!root.attributes.contains("name")) draft_.nodes.front().data.name = name;
-    // What is said of a widget as a whole holds over what its parts say.
-    std::ranges::reverse(bareFields_);
-    for (const Steps* steps : {&bareFields_, &links_, &holderChecks_}) {
+    for (const Steps* steps : {&links_, &holderChecks_}) {
       for (const auto& [where, step] : *steps) At(where, step);
     }
     for (DraftNode& node : draft_.nodes) {
@@ -65,11 +72,20 @@ class Compiler {
     for (const Element& child : element.children) {
       if (child.IsComponent()) At(child.where, [&] { SetMembers(ComponentOf(node, child.name), "", child); });
     }
-    At(element.where, [&] { ApplyAttributes(node, element); });
+    const auto fields = At(element.where, [&] { return ApplyAttributes(node, element); });
     for (const Element& child : element.children) {
       if (!child.IsComponent()) AddNode(child, node);
     }
     draft_.nodes[node].end = static_cast<int>(draft_.nodes.size());
+
+    // Last, so that what is said of a widget as a whole holds over what its parts say.
+    for (const auto& [name, value] : fields) {
+      const auto [className, field] = SplitQualified(name);
+      At(element.where, [&] {
+        Set(className.empty() ? FirstWithField(node, field) : ComponentOf(node, className), field, value,
+            element.where);
+      });
+    }
   }
 
   /// The node's component of that class, which is added if need be.
@@ -80,7 +96,8 @@ class Compiler {
     return {node, static_cast<size_t>(component - draft.components.data())};
   }
 
-  void ApplyAttributes(int node, const Element& element) {
+  /// Returns those that are fields of components, which are still to be set.
+  Attributes ApplyAttributes(int node, const Element& element) {
     const auto& attributes = element.attributes;
     if (const std::string* holder = FindValue(attributes, "holder")) {
       const Slot slot = ComponentOf(node, *holder);
@@ -95,25 +112,24 @@ class Compiler {
     if (!fields.empty()) draft_.nodes[node].data.name = bare != fields.end() ? *bare : SplitQualified(fields[0]).second;
     for (const std::string& field : fields) links_.emplace_back(element.where, [=, this] { Bind(node, field); });
 
+    NodeData& data = draft_.nodes[node].data;
+    Attributes rest;
     for (const auto& [name, value] : attributes) {
-      if (!Contains(std::array{"holder", "unbound", "bind"}, name)) ApplyAttribute(node, name, value, element.where);
+      if (Contains(std::array{"name", "tag", "active", "survivesSceneLoads"}, name)) {
+        View::Of(data)[name].Parse(value);
+      } else if (!Contains(std::array{"holder", "unbound", "bind"}, name) &&
+                 !ApplyPlacing(data.placement, name, value)) {
+        rest[name == "grow" ? "LayoutItem.grow" : name] = value;
+      }
     }
     if ((attributes.contains("at") || attributes.contains("fill")) && IsInLayout(node)) {
-      Set(ComponentOf(node, "LayoutItem"), "ignored", "true", element.where);
+      rest.try_emplace("LayoutItem.ignored", "true");
     }
-  }
-
-  void ApplyAttribute(int node, const std::string& name, const std::string& value, const std::string& where) {
-    NodeData& data = draft_.nodes[node].data;
-    if (ApplyPlacing(data.placement, name, value)) return;
-    if (Contains(std::array{"name", "tag", "active", "survivesSceneLoads"}, name)) {
-      return View::Of(data)[name].Parse(value);
+    // The children must see a layout that an attribute adds.
+    for (const auto& [name, value] : rest) {
+      if (const std::string className = SplitQualified(name).first; !className.empty()) ComponentOf(node, className);
     }
-    if (name == "grow") return Set(ComponentOf(node, "LayoutItem"), name, value, where);
-
-    const auto [className, field] = SplitQualified(name);
-    if (!className.empty()) return Set(ComponentOf(node, className), field, value, where);
-    bareFields_.emplace_back(where, [=, this] { Set(FirstWithField(node, name), name, value, where); });
+    return rest;
   }
 
   /// On the node or below it.
@@ -229,7 +245,6 @@ class Compiler {
   const Package& package_;
   Draft draft_;
   // What waits until all nodes are there.
-  Steps bareFields_;
   Steps links_;
   Steps holderChecks_;
   CompiledTemplate result_;

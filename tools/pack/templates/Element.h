@@ -8,6 +8,8 @@
 
 namespace qiluan {
 
+using Attributes = OrderedMap<std::string, std::string>;
+
 /// An XML element that knows where it was written.
 struct Element {
   /// Its name begins with a capital.
@@ -15,7 +17,7 @@ struct Element {
 
   std::string name;
   std::string where;
-  OrderedMap<std::string, std::string> attributes;  ///< Its own text is the attribute "text".
+  Attributes attributes;  ///< Its own text is the attribute "text".
   std::vector<Element> children;
 };
 

@@ -8,7 +8,6 @@
 namespace qiluan {
 namespace {
 
-using Attributes = OrderedMap<std::string, std::string>;
 using Values = Widgets::Values;
 
 constexpr int MaxNesting = 100;
