@@ -9,7 +9,7 @@ namespace qiluan::nrbf {
 namespace {
 
 constexpr size_t MaxMembers = 1024;
-constexpr size_t UsualObjectCount = 96;
+constexpr size_t UsualBytesPerObject = 24;
 
 Primitive DeclaredPrimitive(const StoredObject& object, int index) {
   return object.layout ? object.layout->fields[index].primitive : object.element;
@@ -39,7 +39,7 @@ void Refuse(std::string_view reason) { throw Error("bad MS-NRBF: {}", reason); }
 
 Stream::Stream(std::string_view bytes) : cursor_(bytes) {
   ReadHeader();
-  objects_.reserve(UsualObjectCount);
+  objects_.reserve(bytes.size() / UsualBytesPerObject + 1);
   for (RecordType type; (type = ReadRecordType()) != RecordType::MessageEnd;) IndexObject(type, 0);
   SortObjects();
 }
