@@ -44,9 +44,10 @@ TEST_F(AnimatorTest, KeysAreSpreadTimedAndEased) {
     const char* track;
     float time, value;
   } cases[] = {
-      {"x 0 10", 0.5f, 2.5f},      {"x 0 10 0", 1.5f, 5},   {"x 0 10@0.5 20 50", 1.625f, 35}, {"x 4@1 8", 0.5f, 4},
-      {"x 0 8@1", 1.5f, 8},        {"x 7", 1, 7},           {"x 0 8 in", 1, 2},               {"x 0 8 out", 1, 6},
-      {"x 0 32 smooth", 0.5f, 5}, {"x 0 0@1 9@1 9", 1, 9},
+      {"x 0 10", 0.5f, 2.5f},  {"x 0 10 0", 1.5f, 5}, {"x 0 10@0.5 20 50", 1.625f, 35},
+      {"x 4@1 8", 0.5f, 4},    {"x 0 8@1", 1.5f, 8},  {"x 7", 1, 7},
+      {"x 0 8 in", 1, 2},      {"x 0 8 out", 1, 6},   {"x 0 32 smooth", 0.5f, 5},
+      {"x 0 0@1 9@1 9", 1, 9},
   };
   for (const auto& [track, time, value] : cases) {
     EXPECT_FLOAT_EQ(ParseAnimation(fmt::format("a 2 {{ {} }}", track))[0].tracks[0].ValueAt(time).x, value) << track;

@@ -2,8 +2,6 @@
 
 #include "FrameWork/ui/ColorTools.h"
 #include "engine/input/Input.h"
-#include "engine/ui/Controls.h"
-#include "engine/ui/Text.h"
 
 namespace qiluan {
 namespace {

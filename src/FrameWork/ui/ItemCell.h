@@ -4,11 +4,10 @@
 
 #include "FrameWork/ui/DragWidgets.h"
 #include "FrameWork/ui/SpriteManager.h"
+#include "engine/ui/Controls.h"
+#include "engine/ui/Text.h"
 
 namespace qiluan {
-
-class Button;
-class Text;
 
 /// A cell that a `CellPool` clears before it parks or releases it.
 class PooledCell : public Component {
