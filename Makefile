@@ -6,7 +6,7 @@ FUZZ_SECONDS ?= 30
 # $(call build,PRESET[,TARGET]) configures the preset if that is still to do, and builds it.
 build = { test -f build/$(1)/build.ninja || cmake --preset $(1); } && cmake --build build/$(1) -j $(JOBS) $(if $(2),--target $(2))
 
-.PHONY: all packages run test check bench fuzz lint format clean
+.PHONY: all packages run test check shots bench fuzz lint format clean
 .NOTPARALLEL:
 
 all: packages
@@ -27,6 +27,10 @@ check: lint all
 	@$(call build,tsan,threaded_tests)
 	ctest --preset tsan -j $(JOBS)
 
+shots: all
+	rm -rf build/shots && mkdir build/shots
+	cd build/shots && grep -l '\<shot(' $(CURDIR)/tests/scenarios/*.lua | xargs -n 1 -P $(JOBS) ../release/bin/play
+
 bench: all
 	build/release/bin/bench
 
@@ -34,8 +38,9 @@ fuzz: packages
 	@$(call build,fuzz,fuzzers)
 	scripts/fuzz $(FUZZ_SECONDS)
 
-lint: packages
+lint: all
 	scripts/format --check
+	luacheck --quiet content tests/scenarios
 
 format: packages
 	scripts/format

@@ -4,7 +4,9 @@
 
 #include "FrameWork/res/AssetBundleManager.h"
 #include "FrameWork/ui/QLNeiRongManager.h"
+#include "FrameWork/ui/UIManager.h"
 #include "Hot/HotPatchManager.h"
+#include "Hot/script/ScriptRuntimeManager.h"
 #include "app/Features.h"
 #include "engine/assets/SceneLoad.h"
 #include "game/characters/realms/Realms.h"
@@ -21,6 +23,11 @@ void Wire() {
   QLNeiRongManager::Instance().allRealmNames = [] { return QLJingJieManager::Instance().GetAllJingJingName(); };
   AssetBundleManager::Instance().computePatchedPath = [](const std::string& bundleName) {
     return HotPatchManager::Instance().LocateBundle(bundleName);
+  };
+  ScriptRuntimeManager::Instance().bindClient = BindFeatures;
+  UIManager::Instance().isHot = [] { return ScriptRuntimeManager::Instance().isHot; };
+  UIManager::Instance().makeHotWindow = [](const std::string& className) {
+    return ScriptRuntimeManager::Instance().CreateWindow(className);
   };
 }
 

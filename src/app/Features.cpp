@@ -3,6 +3,7 @@
 #include "FrameWork/core/CoreModule.h"
 #include "FrameWork/ui/ShellModule.h"
 #include "Hot/HotModule.h"
+#include "Hot/script/ScriptModule.h"
 #include "base/TypeOf.h"
 #include "engine/scene/Node.h"
 #include "engine/script/EngineBindings.h"
@@ -29,11 +30,13 @@ void RegisterFeatureTypes() {
   RegisterProductionTypes();
   RegisterServicesTypes();
   RegisterHotTypes();
+  RegisterScriptTypes();
 }
 
 void BindFeatures(ScriptApi& api) {
   BindEngine(api);
   BindCore(api);
+  BindWindows(api);
   BindShell(api);
   BindNet(api);
   BindAccount(api);

@@ -47,6 +47,7 @@ void Engine::Step(double seconds) {
   scene_.Update();
   routines_.ResumeDue();
   scene_.DestroyPending();
+  frameEnded.Raise();
 }
 
 void Engine::Run(double seconds) {

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 
+#include "base/Event.h"
 #include "base/Random.h"
 #include "engine/scene/RoutineRunner.h"
 #include "engine/scene/Scene.h"
@@ -51,6 +52,9 @@ class Engine {
   std::chrono::system_clock::time_point Date() const;
   /// Whether time moves only as frames are stepped, without a real clock.
   bool IsSimulated() const { return !options_.realClock; }
+
+  /// For what must keep in step with the frames, whoever makes them.
+  Event<> frameEnded;
 
  private:
   EngineOptions options_;

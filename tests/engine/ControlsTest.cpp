@@ -1,3 +1,4 @@
+#include "base/Error.h"
 #include "engine/ui/Controls.h"
 
 #include "engine/input/EventSystem.h"
@@ -136,6 +137,8 @@ TEST_F(ControlsTest, ListScrollsClipsAndNeverLosesItsContent) {
   engine.Run(1);
   EXPECT_EQ(view->offset.y, 700);
 
+  EXPECT_THROW(Tap(*view->content->Child(2)), Error);
+  ScrollIntoView(*view->content->Child(2));
   Tap(*view->content->Child(2));
   EXPECT_EQ(clicks, 1);
   for (int i = 1; i < 10; ++i) view->content->Child(i)->SetActive(false);

@@ -13,6 +13,7 @@
 #include "Hot/HotManager.h"
 #include "Hot/HotNewInstallManager.h"
 #include "Hot/HotPatchManager.h"
+#include "Hot/script/ScriptRuntimeManager.h"
 #include "base/Strings.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Text.h"
@@ -61,7 +62,7 @@ void GameStartManager::OnCheckInstellNew() {
 }
 
 void GameStartManager::GameStart() {
-  // ScriptRuntimeManager::Init
+  ScriptRuntimeManager::Instance().Init();
   LogInfo("开始进入游戏");
   UIManagerTools::Instance().OpenLoginPanel();
 }
@@ -89,7 +90,7 @@ void GameStartManager::OnDestroy() {
   // The windows give back what they hold while every manager is still there to take it.
   UIManager::Instance().Dispose();
   HotManager::Instance().Destroy();
-  // 2 ScriptRuntimeManager::Dispose
+  ScriptRuntimeManager::Instance().Dispose();
   NetMsgCenter::Instance().Dispose();
   AudioManager::Instance().Dispose();
   ApplicationLayerManager::Instance().OnDestroy();

@@ -4,8 +4,8 @@
 
 namespace qiluan {
 
-void UIManagerTools::Open(std::string_view name) {
-  UIManager::Instance().OpenWindow(name, /*isLoadNewSceneDestroy=*/name != LoadingWindowName);
+void UIManagerTools::Open(std::string_view name, const Value& argument) {
+  UIManager::Instance().OpenWindow(name, /*isLoadNewSceneDestroy=*/name != LoadingWindowName, /*isTop=*/true, argument);
 }
 
 void UIManagerTools::Close(std::string_view name) {

@@ -4,6 +4,7 @@
 
 #include "FrameWork/ui/WindowList.h"
 #include "base/Singleton.h"
+#include "base/Value.h"
 
 namespace qiluan {
 
@@ -17,8 +18,8 @@ class UIManagerTools : public Singleton<UIManagerTools> {
   FOR_EACH_WINDOW(WINDOW_OPERATIONS)
 #undef WINDOW_OPERATIONS
 
- private:
-  static void Open(std::string_view name);
+  /// The same by name, for the script. `argument` goes to the window's controller.
+  static void Open(std::string_view name, const Value& argument = {});
   static void Close(std::string_view name);
 };
 

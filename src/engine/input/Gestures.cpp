@@ -18,12 +18,6 @@ void Perform(InputEvent event) {
   while (Input::Instance().HasQueuedEvents()) Engine::Current().Step();
 }
 
-void ScrollIntoView(Node& node) {
-  for (Handle<Node> above = node.Parent(); above; above = above->Parent()) {
-    if (const auto view = above->GetComponent<ScrollView>()) view->Reveal(node);
-  }
-}
-
 std::string PathOf(const Node& node) { return node.Parent() ? PathOf(*node.Parent()) + "/" + node.name : node.name; }
 
 /// Whether a press on `hit` is one on `node`: it is part of the node, or the node is a label on that control.
@@ -36,9 +30,14 @@ bool Reaches(const Node& hit, const Node& node) {
 
 }  // namespace
 
+void ScrollIntoView(Node& node) {
+  for (Handle<Node> above = node.Parent(); above; above = above->Parent()) {
+    if (const auto view = above->GetComponent<ScrollView>()) view->Reveal(node);
+  }
+}
+
 Vector2 ReachablePoint(Node& node) {
   if (!node.IsActiveInHierarchy()) throw Error("\"{}\" is hidden", PathOf(node));
-  ScrollIntoView(node);
   const Stage stage;
   if (IsEmpty(stage.BoundsOf(node))) throw Error("\"{}\" is hidden: it has no size, or no canvas", PathOf(node));
   const Rect visible = stage.VisibleBoundsOf(node);

@@ -10,8 +10,11 @@
 
 namespace qiluan {
 
-/// A screen point where the pointer hits the node or something below it; its centre if that will do. Scrolls it
-/// into view first, as a player would. Throws an error that says whether it is hidden, off screen or covered.
+/// Moves each scroll view above the node just far enough to show it.
+void ScrollIntoView(Node& node);
+
+/// A screen point where the pointer hits the node or something below it; its centre if that will do. Throws an error
+/// that says whether it is hidden, off screen or covered.
 Vector2 ReachablePoint(Node& node);
 
 void MoveMouse(Vector2 point);

@@ -12,6 +12,9 @@ enum class Key {
   A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
   Enter, Tab, Escape, Space, Backspace, Delete, Left, Right, Up, Down, Home, End,
 };
+DESCRIBE_ENUM(Key,
+  A, B, C, D, E, F, G, H, I, J, K, L, M, N, O, P, Q, R, S, T, U, V, W, X, Y, Z,
+  Enter, Tab, Escape, Space, Backspace, Delete, Left, Right, Up, Down, Home, End)
 // clang-format on
 
 /// The pointer id of the mouse, whose left button is the only one. Fingers have ids from 0 up.

@@ -3,7 +3,16 @@
 #include "base/Error.h"
 #include "base/Strings.h"
 #include "engine/Engine.h"
+#include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/input/Input.h"
 #include "engine/script/ScriptApi.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
+#include "engine/ui/ScrollView.h"
+#include "engine/ui/Text.h"
+#include "platform/Device.h"
 
 namespace qiluan {
 namespace {
@@ -25,16 +34,11 @@ void BindVector(ScriptApi& api) {
       .Static("Lerp", &Lerp<Vector>);
 }
 
-const Type& ComponentType(std::string_view className) {
-  const Type* type = FindType(className);
-  if (!type || !type->fromObject) throw Error("there is no component class {}", className);
-  return *type;
-}
-
 Component* FindComponent(const Node& node, std::string_view className) {
-  const Type& type = ComponentType(className);
+  const Type* type = FindType(className);
+  if (!type || !type->fromObject) return nullptr;
   for (const auto& component : node.Components()) {
-    if (type.fromObject(component.get())) return component.get();
+    if (type->fromObject(component.get())) return component.get();
   }
   return nullptr;
 }
@@ -48,8 +52,8 @@ std::vector<Component*> FindComponentsBelow(Node& node, std::string_view classNa
 }
 
 Component& AddComponent(Node& node, std::string_view className) {
-  const Type& type = ComponentType(className);
-  std::unique_ptr<Object> object = type.createObject ? type.createObject() : nullptr;
+  const Type* type = FindType(className);
+  std::unique_ptr<Object> object = type && type->createObject ? type->createObject() : nullptr;
   if (!dynamic_cast<Component*>(object.get())) throw Error("a {} cannot be added to a node", className);
   return node.Attach(std::unique_ptr<Component>(static_cast<Component*>(object.release())));
 }
@@ -75,9 +79,24 @@ void BindScene(ScriptApi& api) {
       });
 }
 
+void BindControls(ScriptApi& api) {
+  SCRIPT_CLASS(api, Camera, WorldToScreenPoint, ScreenToWorldPoint);
+  SCRIPT_CLASS(api, Image, SetNativeSize);
+  SCRIPT_CLASS(api, Text, PlainText);
+  SCRIPT_CLASS(api, Toggle, SetIsOn);
+  SCRIPT_CLASS(api, Slider, SetValue);
+  SCRIPT_CLASS(api, InputField, SetText, Focus, IsFocused);
+  SCRIPT_CLASS(api, ScrollView, ScrollToStart, ScrollToEnd, Reveal);
+  SCRIPT_CLASS(api, Animator, Play, Clear, Replay, CurrentState);
+  SCRIPT_CLASS(api, AudioSource, Play, Stop, IsStarted);
+  SCRIPT_CLASS(api, Input, MousePosition, IsMouseHeld, WasMousePressed, WasMouseReleased, WasKeyPressed);
+  api.Types<Key>();
+}
+
 void BindServices(ScriptApi& api) {
   api.Table("Time")
       .StaticProperty("time", [] { return Engine::Current().Time(); })
+      .Static("HasReached", [](double time) { return time <= Engine::Current().Time() + TimeTolerance; })
       .StaticProperty("deltaTime", DeltaTime)
       .StaticProperty("unixSeconds", [] { return std::chrono::system_clock::to_time_t(Engine::Current().Date()); });
   api.Table("Random")
@@ -94,7 +113,7 @@ void BindServices(ScriptApi& api) {
         if (separator.size() != 1) throw Error("the separator must be one byte");
         return Split(text, separator.front());
       });
-  api.Function("class_of", [](Object& object) { return ClassName(typeid(object)); });
+  SCRIPT_CLASS(api, Device, SetClipboard, OpenUrl, RequestQuit);
 }
 
 }  // namespace
@@ -114,6 +133,7 @@ void BindValueTypes(ScriptApi& api) {
 
 void BindEngine(ScriptApi& api) {
   BindScene(api);
+  BindControls(api);
   BindServices(api);
 }
 

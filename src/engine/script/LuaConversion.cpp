@@ -28,6 +28,7 @@ void PushRecord(lua_State* lua, View record) {
   if (type.toObject) return PushObject(lua, type.toObject(record.data), type);
   if (&type == &TypeOf<ScriptValue>()) return LuaState::Push(lua, record.As<ScriptValue>());
   if (&type == &TypeOf<NativeFunction>()) return PushFunction(lua, record.As<NativeFunction>());
+  if (&type == &TypeOf<View>()) return PushCopy(lua, record.As<View>());
   if (&type == &TypeOf<std::string_view>()) return PushText(lua, record.As<std::string_view>());
   if (!type.create || !type.copy) throw Error("a {} cannot be copied for the script", type.name);
   const auto copy = type.create();

@@ -100,6 +100,10 @@ void LuaState::OpenLibrary(lua_State* lua) const {
     lua_pushnil(lua);
     lua_setglobal(lua, name);
   }
+  // A script draws from the engine's `Random`, so that a seeded run repeats.
+  lua_getglobal(lua, LUA_MATHLIBNAME);
+  lua_pushnil(lua);
+  lua_setfield(lua, -2, "random");
   lua_register(lua, "pcall", ProtectedCall);
   lua_register(lua, "print", FromLua<Print>);
   lua_getglobal(lua, "setmetatable");

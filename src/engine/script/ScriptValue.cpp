@@ -11,9 +11,7 @@ ScriptValue::operator bool() const { return LuaState::TypeOfValue(*this) != LUA_
 
 bool ScriptValue::IsTrue() const { return LuaState::TypeOfValue(*this) == LUA_TBOOLEAN ? As<bool>() : bool(*this); }
 
-bool ScriptValue::IsFunction() const { return LuaState::TypeOfValue(*this) == LUA_TFUNCTION; }
-
-bool ScriptValue::IsText() const { return LuaState::TypeOfValue(*this) == LUA_TSTRING; }
+bool ScriptValue::IsTable() const { return LuaState::TypeOfValue(*this) == LUA_TTABLE; }
 
 ScriptValue ScriptValue::operator[](std::string_view name) const {
   return LuaState::RunOn(*this, [&](lua_State* lua) {

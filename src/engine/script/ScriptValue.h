@@ -18,8 +18,7 @@ class ScriptValue {
   explicit operator bool() const;
   /// Whether it is anything but nil and false.
   bool IsTrue() const;
-  bool IsFunction() const;
-  bool IsText() const;
+  bool IsTable() const;
 
   /// `value[name]`, as the script would read it; nil for nil.
   ScriptValue operator[](std::string_view name) const;
