@@ -5,7 +5,7 @@
 namespace qiluan {
 namespace {
 
-constexpr float LeastContrast = 2.2f;
+constexpr float LeastContrast = 1.95f;  // The green of the lowest quality just passes on paper.
 constexpr float Negligible = 0.05f;
 constexpr Color DarkOutline = Color::FromBytes(20, 24, 24);
 constexpr Color LightOutline = Color::FromBytes(246, 239, 220);

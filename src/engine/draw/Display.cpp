@@ -27,9 +27,12 @@ constexpr int FirstWidth = 1280;
 constexpr int FirstHeight = 720;
 constexpr double LongestFrame = 0.25;  // After a stall, the game goes on from where it was.
 
-// A screen that has stood still for a while, with no input, is looked at only every few frames.
+constexpr auto FrameLength = std::chrono::round<Clock::duration>(Duration(Engine::FrameTime));
+
+// Waking up costs more than a frame in which nothing happens. So when the screen has stood still for a while, the loop
+// naps past a few frames, unless input comes, and then runs them back to back.
 constexpr int FramesUntilIdle = 30;
-constexpr int IdleInterval = 4;
+constexpr auto Nap = 3 * FrameLength;
 
 /// SDL's video subsystem, on a real display.
 class Video {
@@ -51,6 +54,38 @@ class Video {
   Video& operator=(const Video&) = delete;
 };
 
+struct Pane {
+  SdlPointer<SDL_Window> window;
+  SdlPointer<SDL_Renderer> target;
+};
+
+Pane OpenPane(const std::string& title, uint32_t windowFlags, uint32_t rendererFlags) {
+  auto window = Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FirstWidth,
+                                     FirstHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | windowFlags),
+                    "open the window");
+  auto target = Own(SDL_CreateRenderer(window.get(), -1, rendererFlags), "draw in the window");
+  return {std::move(window), std::move(target)};
+}
+
+/// Whether the current OpenGL context has no graphics card behind it.
+bool IsOpenGlEmulated() {
+  constexpr unsigned RendererName = 0x1F01;
+  if (!SDL_GL_GetCurrentContext()) return false;
+  const auto getString = reinterpret_cast<const char* (*)(unsigned)>(SDL_GL_GetProcAddress("glGetString"));
+  const char* const name = getString ? getString(RendererName) : nullptr;
+  return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
+}
+
+/// On the graphics card if there is one. Emulated OpenGL costs several times what SDL's own software renderer does.
+Pane OpenBestPane(const std::string& title) {
+  if (Pane pane = OpenPane(title, SDL_WINDOW_HIDDEN, 0); !IsOpenGlEmulated()) {
+    SDL_ShowWindow(pane.window.get());
+    return pane;
+  }
+  if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return OpenPane(title, 0, SDL_RENDERER_SOFTWARE);
+}
+
 std::string ReadSystemClipboard() {
   const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
   return text ? text.get() : "";
@@ -60,31 +95,29 @@ std::string ReadSystemClipboard() {
 
 class Display::Window {
  public:
-  explicit Window(const std::string& title)
-      : window_(Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FirstWidth,
-                                     FirstHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-                    "open the window")),
-        target_(Own(SDL_CreateRenderer(window_.get(), -1, 0), "draw in the window")),
-        renderer_(*target_) {
-    SDL_SetWindowMinimumSize(window_.get(), FirstWidth / 4, FirstHeight / 4);
+  explicit Window(const std::string& title) : pane_(OpenBestPane(title)), renderer_(*pane_.target) {
+    SDL_SetWindowMinimumSize(pane_.window.get(), FirstWidth / 4, FirstHeight / 4);
     SDL_StopTextInput();
     SwapClipboard();
   }
   ~Window() { SwapClipboard(); }
 
-  void Draw() {
-    if (SDL_GetWindowFlags(window_.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
-    if (++stillFrames_ > FramesUntilIdle && stillFrames_ % IdleInterval != 0) return;
-    if (!renderer_.Draw(Stage().Paint())) return;
-    SDL_RenderPresent(target_.get());
-    stillFrames_ = 0;
-    if (SDL_GetMouseFocus()) EventSystem::Instance().InvalidateHover();
-  }
+  /// When the coming frame is due.
+  Clock::time_point Due() const { return due_; }
 
-  void WaitForNextFrame() {
-    const auto frame = std::chrono::duration_cast<Clock::duration>(Duration(Engine::FrameTime));
-    nextFrame_ = std::max(nextFrame_ + frame, Clock::now());
-    std::this_thread::sleep_until(nextFrame_);
+  void FinishFrame() {
+    due_ += FrameLength;
+    ++stillFrames_;
+    const auto late = Clock::now() - due_;
+    if (IsIdle() && late >= Clock::duration() && late < 2 * Nap) return;
+
+    Guarded("Drawing", [this] { Draw(); });
+    due_ = std::max(due_, Clock::now());
+    if (IsIdle()) {
+      const auto rest = std::chrono::ceil<std::chrono::milliseconds>(due_ + Nap - Clock::now());
+      SDL_WaitEventTimeout(nullptr, std::max(static_cast<int>(rest.count()), 0));
+    }
+    std::this_thread::sleep_until(due_);
   }
 
   /// False once the window is to close. SDL turns SIGINT and SIGTERM into the same event.
@@ -101,9 +134,19 @@ class Display::Window {
   }
 
  private:
+  bool IsIdle() const { return stillFrames_ > FramesUntilIdle; }
+
+  void Draw() {
+    if (SDL_GetWindowFlags(pane_.window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    if (!renderer_.Draw(Stage().Paint())) return;
+    SDL_RenderPresent(pane_.target.get());
+    stillFrames_ = 0;
+    if (SDL_GetMouseFocus()) EventSystem::Instance().InvalidateHover();
+  }
+
   glm::ivec2 Size() const {
     glm::ivec2 size;
-    SDL_GetWindowSize(window_.get(), &size.x, &size.y);
+    SDL_GetWindowSize(pane_.window.get(), &size.x, &size.y);
     return size;
   }
 
@@ -128,8 +171,7 @@ class Display::Window {
   }
 
   Video video_;
-  SdlPointer<SDL_Window> window_;
-  SdlPointer<SDL_Renderer> target_;
+  Pane pane_;
   Renderer renderer_;
   SdlInput input_;
   std::function<std::string()> readClipboard_ = ReadSystemClipboard;
@@ -137,7 +179,7 @@ class Display::Window {
     SDL_SetClipboardText(text.c_str());
   };
   Handle<Node> focused_;
-  Clock::time_point nextFrame_;
+  Clock::time_point due_ = Clock::now();
   int64_t stillFrames_ = 0;
   bool closed_ = false;
 };
@@ -150,15 +192,14 @@ Display::Display(const std::string& title) {
 Display::~Display() = default;
 
 void Display::Run(Engine& engine) {
-  for (auto last = Clock::now(); ShowFrame();) {
-    const auto now = Clock::now();
+  for (auto last = window_->Due(); ShowFrame();) {
+    const auto now = window_->Due();
     engine.Step(std::min(Duration(now - std::exchange(last, now)).count(), LongestFrame));
   }
 }
 
 bool Display::ShowFrame() {
-  Guarded("Drawing", [this] { window_->Draw(); });
-  window_->WaitForNextFrame();
+  window_->FinishFrame();
   return window_->PostInput() && !Device::Instance().IsQuitRequested();
 }
 

@@ -8,16 +8,18 @@ namespace qiluan {
 namespace {
 
 constexpr int64_t FramesKept = 120;
-constexpr int64_t IdlePixelBudget = 4 << 20;
+constexpr int64_t IdlePixelBudget = 2 << 20;
 
 }  // namespace
 
 void StampCache::EndFrame() {
+  int64_t usedPixels = 0;
   int64_t idlePixels = 0;
   for (const auto& [key, entry] : entries_) {
-    if (entry.lastUsed != frame_) idlePixels += int64_t{entry.size.x} * entry.size.y;
+    (entry.lastUsed == frame_ ? usedPixels : idlePixels) += int64_t{entry.size.x} * entry.size.y;
   }
-  const int64_t oldestKept = idlePixels > IdlePixelBudget ? frame_ : frame_ - FramesKept;
+  // A backdrop that glides is a pixel wider or narrower by turns, and the larger the window, the larger those stamps.
+  const int64_t oldestKept = idlePixels > IdlePixelBudget + 3 * usedPixels ? frame_ : frame_ - FramesKept;
   if (idlePixels > 0) std::erase_if(entries_, [&](const auto& item) { return item.second.lastUsed < oldestKept; });
   ++frame_;
 }
