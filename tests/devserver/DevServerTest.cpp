@@ -1,3 +1,4 @@
+#include "FrameWork/tools/AudioManager.h"
 #include "devserver/Request.h"
 #include "support/ServerTest.h"
 
@@ -58,6 +59,13 @@ TEST_F(DevServerTest, APlayerOutlivesTheServer) {
   peer = Connect();
   Ask(*peer, {0, 4, userId});
   EXPECT_THAT(Summaries(Ask(*peer, {0, 22, userId})), ElementsAre("0/23 1"));
+}
+
+TEST_F(DevServerTest, ReadsThePackedTables) {
+  devserver::Tables& tables = server.GetWorld().tables;
+  EXPECT_EQ(tables.Row<AudioDataConfig>(&AudioData::Id, 16002).Id, 16002);
+  EXPECT_THROW(tables.Row<AudioDataConfig>(&AudioData::Id, -1), Error);
+  EXPECT_THROW(tables.Get<AudioDataConfig>("Missing"), Error);
 }
 
 struct Purse {

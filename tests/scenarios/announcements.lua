@@ -3,7 +3,7 @@ local ANNO = "UIAnnoPanel"
 
 wait_for("UILoginPanel")
 tap("UILoginPanel", "btnYSYes")
-tap(find("UILoginPanel"):GetNode():Find("form/corner/btnAnno"))
+tap("UILoginPanel", "/form/corner/btnAnno")
 wait(0.2)
 expect.equal(is_shown(ANNO, "noMsgObj"), false)
 shot("UIAnnoPanel.png")

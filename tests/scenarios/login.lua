@@ -8,6 +8,7 @@ end
 
 wait_for(LOGIN)
 shot("UILoginPanel-consent.png")
+toasts()
 tap(LOGIN, "btnYSNo")
 tap(LOGIN, "btnLogin")
 expect.same(toasts(), {"请先阅读并同意隐私协议"})
@@ -65,3 +66,4 @@ wait(1)
 expect.equal(UserLoginManager.Instance:GetUserID(), user)
 expect.equal(is_open(GUIDE), false, "only newcomers are guided")
 expect.equal(UserLoginManager.Instance:ReadUserLoginSetting().Password, "", "forgotten on request")
+expect.same(require("support.errors_but_battlefield")(), {})
