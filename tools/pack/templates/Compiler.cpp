@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "base/TypeOf.h"
+#include "engine/animation/Animator.h"
 #include "engine/assets/Bundle.h"
 #include "engine/ui/Layouts.h"
 #include "pack/Problems.h"
@@ -181,7 +182,10 @@ class Compiler {
       return;
     }
     const std::string text = SpellOut(*variable.type, value);
-    At(where + ": " + path, [&] { variable.Parse(text); });
+    At(where + ": " + path, [&] {
+      variable.Parse(text);
+      if (component.view.type == &TypeOf<Animator>()) ParseAnimation(text);
+    });
     component.data.fields.push_back({path, text});
   }
 

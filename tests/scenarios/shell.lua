@@ -1,0 +1,58 @@
+-- The navigation bar, the maps, the messages and the two popups.
+local expect = require("support.expect")
+
+local Bar, Help, Detail = "QLMainSelectPanelManager", "UIQLNeiRongPanel", "UIQLObjXiangQingPanel"
+
+wait_for("UILoginPanel")
+expect.fails(function() tap(Bar, "btnSuoXiao") end, "hidden")
+enter_game()
+expect.contains(AudioManager.Instance.pathBgm, "music")
+
+-- The messages are drawn over all else and take no click.
+QLMapManager.Instance:LoadMap(1)
+local messages = RemindMsgManager.Instance
+wait(3)
+messages:DebugLog2("恭喜道友探得" .. ColorTools.GetColorMsg("太古卷轴", 4) .. "，秘境已至第 128 层")
+wait(5)
+messages:DebugLog("灵石不足...", 2)
+messages:DebugLog3("锻造失败")
+wait(0.5)
+shot("messages.png")
+
+tap(Bar, "btnSuoXiao")
+expect.contains(AudioManager.Instance.pathBtn, "click")
+expect.fails(function() tap(Bar, "btnSelect3") end, "hidden")
+QLMapManager.Instance:LoadMap(2)
+GameStartManager.Instance.objMainCam.anchoredPosition = Vector3(-7300, -3800, 0)
+wait(8)
+shot("map2.png")
+tap(Bar, "btnSuoXiao")
+tap(Bar, "btnSelect3")
+
+local function read_help(id, title, picture)
+  QLNeiRongManager.Instance:OpenPanel(id, title)
+  wait_for(Help)
+  if picture then shot(picture) end
+  local shown = text(Help, "txBiaoTi") .. "|" .. text(Help, "txDis")
+  tap(Help, "btnReturn")
+  expect.equal(is_open(Help), false)
+  return shown
+end
+
+expect.contains(read_help(1003, ""), "详情|1:物资的交易渠道...\n\n2:")
+expect.contains(read_help(7, "别的"), "别的|1:物资的交易渠道", "an unknown id keeps the last text")
+expect.contains(read_help(1004, "境界", "UIQLNeiRongPanel-realms.png"), "筑基")
+expect.contains(read_help(1005, "炼丹", "UIQLNeiRongPanel.png"), "1:离开炼丹界面后依旧会后台增加丹药...\n\n2:")
+
+local stone = QLPropDataManager.Instance:GetData(2004)
+local description = "修炼时服用;产出@color=#E21014>修为@/color>。"
+for index, layout in ipairs { "QLObjItem1", "QLObjItem2" } do
+  QLObjXiangQingManager.Instance:OpenItem(index - 1, stone.Name .. ";" .. stone.ImgPath .. ";" .. description)
+  wait_for(Detail)
+  expect.equal(text(layout, "txName"), stone.Name)
+  expect.equal(text(layout, "txDis"), "修炼时服用;产出修为。")
+  if index == 1 then shot("UIQLObjXiangQingPanel.png") end
+  tap(layout, "btnReturn")
+  expect.equal(is_open(Detail), false)
+  expect.contains(AudioManager.Instance.pathBtn, "close")
+end
