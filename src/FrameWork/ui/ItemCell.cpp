@@ -31,8 +31,8 @@ void ItemCell::Dispose() {
     dragMono->OnMyDragStart.Remove(this);
     dragMono->OnMyDraging.Remove(this);
     dragMono->OnMyDragEnd.Remove(this);
-    if (dragMono->isDrag) ReturnVisual();
   }
+  ReturnVisual();
   spMan.Clear();
   spBgImg.Clear();
 }
@@ -48,7 +48,12 @@ void ItemCell::SetName(std::string name, int lv) {
   nameTx->color = ColorTools::GerColor(lv);
 }
 
+void ItemCell::OnDisable() {
+  if (!GetNode().IsDoomed()) ReturnVisual();
+}
+
 void ItemCell::LiftVisual() {
+  lifted_ = true;
   imgManPos = Input::Instance().MousePosition();
   if (ui2Tf) onDragObj->SetParent(ui2Tf, true);
 }
@@ -59,6 +64,7 @@ void ItemCell::MoveVisual() {
 }
 
 void ItemCell::ReturnVisual() {
+  if (!std::exchange(lifted_, false) || !onDragObj) return;
   onDragObj->SetParent(imgManParentTF, true);
   onDragObj->anchoredPosition = {};
   onDragObj->SetAsFirstSibling();

@@ -54,6 +54,11 @@ class ItemCell : public PooledCell {
   void LiftVisual();
   void MoveVisual();
   void ReturnVisual();
+
+ private:
+  void OnDisable() override;
+
+  bool lifted_ = false;
 };
 
 /// A place to drop a cell on: a picture on its quality's colour, or a plus sign. The widget `<item-slot>` binds it.
