@@ -26,7 +26,8 @@ struct NavigationBar : PackageTest {
 };
 
 TEST_F(NavigationBar, ATabOpensItsWindowBeforeTheLastOneCloses) {
-  for (const char* name : {"UIQLUserPlayPanel", "UIQLWanFaPanel", "UIQLMLFightPanel", "UIQLYuLePanel", "UIQLFuLiPanel"}) {
+  for (const char* name :
+       {"UIQLUserPlayPanel", "UIQLWanFaPanel", "UIQLMLFightPanel", "UIQLYuLePanel", "UIQLFuLiPanel"}) {
     AddTemplate("ui", UIManager::GetPathByWindowName(name, UIManager::GetUIHigh(name)));
   }
   Install();

@@ -25,8 +25,8 @@ TEST_F(Messages, EachAreaShowsItsOwnQueueInTurn) {
   for (const char* text : {"m", "n"}) messages->DebugLog2(text);
   for (const char* text : {"x", "y"}) messages->DebugLog3(text);
 
-  const std::pair<double, const char*> moments[] = {{0, "a m x"},    {0.9, "a m x"},  {1.1, "b m x"},  {1.6, "b m y"},
-                                                    {2.9, " m y"},   {3.1, "- m -"},  {12.4, "- m -"}, {12.6, "- n -"},
+  const std::pair<double, const char*> moments[] = {{0, "a m x"},    {0.9, "a m x"}, {1.1, "b m x"},  {1.6, "b m y"},
+                                                    {2.9, " m y"},   {3.1, "- m -"}, {12.4, "- m -"}, {12.6, "- n -"},
                                                     {24.9, "- n -"}, {25.1, "- - -"}};
   for (const auto& [time, expected] : moments) {
     engine.Run(time - engine.Time());
