@@ -26,6 +26,7 @@ check: lint all
 	ctest --preset asan -j $(JOBS)
 	@$(call build,tsan,threaded_tests)
 	ctest --preset tsan -j $(JOBS)
+	scripts/check-window
 
 shots: all
 	rm -rf build/shots && mkdir build/shots

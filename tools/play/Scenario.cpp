@@ -84,6 +84,7 @@ void BindControls(ScriptApi& api) {
   };
   api.Function("tap", [](Vector2 point) { Tap(point); });
   onControl("tap", [](Node& node) { Tap(node); });
+  onControl("point", ReachablePoint);
   onControl("scroll", ScrollIntoView);
   onControl("text", ShownText);
   onControl("is_shown", [](Node& node) { return node.IsActiveInHierarchy(); });

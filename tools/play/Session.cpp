@@ -57,6 +57,7 @@ void Session::StartClient() {
 
   NetMsgCenter::Instance().sending.Add([this](const NetMsg& message) { sent_.push_back(message); });
   client_->GetEngine().frameEnded.Add([this] { AfterFrame(); });
+  if (options_.configure) options_.configure();
   client_->Start();
   AfterFrame();
 }

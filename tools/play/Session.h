@@ -16,9 +16,10 @@ namespace qiluan::play {
 
 struct SessionOptions {
   uint64_t seed = 1;
-  std::filesystem::path data;     ///< Of client and server; empty for a new folder that is removed afterwards.
-  std::filesystem::path capture;  ///< Gets every frame of both directions; may be empty.
-  bool watch = false;             ///< In a real window, at the real speed.
+  std::filesystem::path data;       ///< Of client and server; empty for a new folder that is removed afterwards.
+  std::filesystem::path capture;    ///< Gets every frame of both directions; may be empty.
+  bool watch = false;               ///< In a real window, at the real speed.
+  std::function<void()> configure;  ///< Called before each client starts, to change its settings or its device.
 };
 
 /// The real client and a development server on simulated time, and a record of what happens between them.
@@ -32,6 +33,7 @@ class Session {
   /// Shuts the client down, and starts a new one on the same data and server.
   void Restart();
 
+  Client& GetClient() { return *client_; }
   devserver::InProcessServer& Server() { return server_; }
   std::vector<NetMsg> TakeSent() { return std::exchange(sent_, {}); }
   std::vector<std::string> TakeToasts() { return std::exchange(toasts_, {}); }

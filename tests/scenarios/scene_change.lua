@@ -1,0 +1,12 @@
+local expect = require("support.expect")
+
+wait_for("UILoginPanel")
+GameSceneManager.Instance:LoadScene("Empty")
+wait(0.5)
+expect.equal(text("UILoadingPanel", "mShowTx"), "60%")
+expect.fails(function() tap("UILoginPanel", "btnYSYes") end, "covered")
+shot("UILoadingPanel.png")
+
+wait(1)
+expect.equal(is_open("UILoadingPanel"), false)
+tap("UILoginPanel", "btnYSYes")

@@ -1,0 +1,33 @@
+#include "support/ClientTest.h"
+
+#include "FrameWork/ui/UIManager.h"
+#include "play/EnterGame.h"
+
+namespace qiluan {
+
+void ClientTest::SetUp() {
+  session.emplace(play::SessionOptions{.configure = [this] { Configure(); }});
+  WaitFor("UILoginPanel");
+}
+
+void ClientTest::TearDown() {
+  session.reset();
+  EXPECT_THAT(errors.Take(), testing::IsEmpty());
+}
+
+void ClientTest::EnterGame() {
+  play::EnterGame(*session);
+  // The battlefield has no window yet.
+  EXPECT_THAT(errors.Take(), testing::Each(testing::EndsWith("UIQLMLFightPanel")));
+}
+
+void ClientTest::WaitFor(std::string_view window) {
+  session->WaitUntil(window, [window] { return IsShown(window); });
+}
+
+bool ClientTest::IsShown(std::string_view window) {
+  const Handle<Window> open = UIManager::Instance().FindWindowByName(window);
+  return open && open->MyGameObj->IsActiveInHierarchy();
+}
+
+}  // namespace qiluan
