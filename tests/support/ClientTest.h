@@ -9,6 +9,7 @@
 
 #include "FrameWork/core/GameStartManager.h"
 #include "base/Log.h"
+#include "net/NetMsgCenter.h"
 #include "play/Session.h"
 
 namespace qiluan {
@@ -25,6 +26,10 @@ class ClientTest : public testing::Test {
 
   /// Registers and logs in through the real controls, and waits for the game layer to start.
   void EnterGame();
+  /// Hands a reply straight to its handler.
+  static void Receive(int opCode, int subCode, Value value = {}) {
+    NetMsgCenter::Instance().Dispatch({opCode, subCode, std::move(value)});
+  }
   static void Step() { Engine::Current().Step(); }
   static void Run(double seconds) { Engine::Current().Run(seconds); }
   /// Throws when the window isn't shown within a simulated minute.
