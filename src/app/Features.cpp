@@ -10,6 +10,7 @@
 #include "engine/ui/UiModule.h"
 #include "game/characters/CharactersModule.h"
 #include "game/items/ItemsModule.h"
+#include "game/modes/battlefield/BattlefieldModule.h"
 #include "game/progression/production/ProductionModule.h"
 #include "net/NetModule.h"
 #include "services/ServicesModule.h"
@@ -28,6 +29,7 @@ void RegisterFeatureTypes() {
   RegisterCharacterTypes();
   RegisterItemTypes();
   RegisterProductionTypes();
+  RegisterBattlefieldTypes();
   RegisterServicesTypes();
   RegisterHotTypes();
   RegisterScriptTypes();
@@ -44,6 +46,7 @@ void BindFeatures(ScriptApi& api) {
   BindCharacters(api);
   BindItems(api);
   BindProduction(api);
+  BindBattlefield(api);
   BindServices(api);
 }
 

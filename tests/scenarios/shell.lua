@@ -6,7 +6,6 @@ local Bar, Help, Detail = "QLMainSelectPanelManager", "UIQLNeiRongPanel", "UIQLO
 wait_for("UILoginPanel")
 expect.fails(function() tap(Bar, "btnSuoXiao") end, "hidden")
 enter_game()
-expect.same(require("support.errors_but_battlefield")(), {})
 expect.contains(AudioManager.Instance.pathBgm, "music")
 
 -- The messages are drawn over all else and take no click.

@@ -1,0 +1,13 @@
+#include "game/modes/battlefield/BattlefieldModule.h"
+
+#include "engine/script/ScriptApi.h"
+#include "game/modes/battlefield/QLMoLingGKDataManager.h"
+#include "game/modes/battlefield/UIQLMLFightPanel.h"
+
+namespace qiluan {
+
+void RegisterBattlefieldTypes() { RegisterTypes<QLMoLingGKAtrConfig, UIQLMLFightPanel>(); }
+
+void BindBattlefield(ScriptApi& api) { SCRIPT_CLASS(api, UIQLMLFightPanel, OpenJiaQun, OpenSheQu); }
+
+}  // namespace qiluan
