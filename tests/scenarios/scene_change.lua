@@ -1,6 +1,7 @@
 local expect = require("support.expect")
 
 wait_for("UILoginPanel")
+wait(3)
 GameSceneManager.Instance:LoadScene("Empty")
 wait(0.5)
 expect.equal(text("UILoadingPanel", "mShowTx"), "60%")

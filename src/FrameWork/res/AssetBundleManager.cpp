@@ -1,6 +1,5 @@
 #include "FrameWork/res/AssetBundleManager.h"
 
-#include <filesystem>
 #include <utility>
 
 #include "FrameWork/data/BinaryTools.h"
@@ -12,14 +11,6 @@
 
 namespace qiluan {
 namespace {
-
-/// The file of a bundle that no patch replaces. Enciphered bundles are unpacked by the update screen, so what is read
-/// before that, as the configuration always is, comes straight from the package.
-std::string UnpatchedPath(std::string_view name) {
-  const std::string path = AssetBundleManager::ABLoadPath().append(name);
-  if (name != AssetBundleConfig::BundleName && std::filesystem::exists(path)) return path;
-  return fmt::format("{}/{}", PathManager::abStreamingAssetPath(), name);
-}
 
 Handle<Bundle> ReadBundle(const std::string& path, std::string_view name) {
   if (!AESTools::IsEncrypt()) return Bundle::LoadFromFile(path);
@@ -139,7 +130,7 @@ std::string AssetBundleManager::ABLoadPath() {
 Handle<Bundle> AssetBundleManager::OpenBundleFile(std::string_view name) const {
   try {
     const std::string patched = computePatchedPath ? computePatchedPath(std::string(name)) : "";
-    return ReadBundle(patched.empty() ? UnpatchedPath(name) : patched, name);
+    return ReadBundle(patched.empty() ? ABLoadPath().append(name) : patched, name);
   } catch (const std::exception& failure) {
     LogWarning("{}", failure.what());
     return nullptr;
