@@ -1,5 +1,6 @@
 #include "pack/Scripts.h"
 
+#include "Hot/script/ScriptRuntimeManager.h"
 #include "engine/script/ScriptAssembly.h"
 
 namespace qiluan {
@@ -22,8 +23,8 @@ void AddScripts(PackJob& job) {
   }
   job.problems.Check("the script", [&] {
     ScriptAssembly assembly = ScriptAssembly::Write(scripts);
-    AddPart(job.package, "Assets/FrameWork/Res/HotScript/HotScript.dll.bytes", std::move(assembly.code));
-    AddPart(job.package, "Assets/FrameWork/Res/HotScript/HotScript.pdb.bytes", std::move(assembly.symbols));
+    AddPart(job.package, ScriptRuntimeManager::abDllPath, std::move(assembly.code));
+    AddPart(job.package, ScriptRuntimeManager::abPBDPath, std::move(assembly.symbols));
   });
 }
 
