@@ -15,10 +15,10 @@ bool IsPlainFileName(std::string_view name) {
          name.find_first_of("/\\\0"sv) == std::string_view::npos;
 }
 
-DownLoadItem::DownLoadItem(std::string url, std::filesystem::path path, std::string fileName)
+DownLoadItem::DownLoadItem(std::string url, std::filesystem::path path, std::optional<std::string> fileName)
     : mUrl(std::move(url)),
       mSavePath(std::move(path)),
-      mFileName(fileName.empty() ? mUrl.substr(mUrl.rfind('/') + 1) : std::move(fileName)) {}
+      mFileName(std::move(fileName).value_or(mUrl.substr(mUrl.rfind('/') + 1))) {}
 
 Routine DownLoadItem::DownLoad(std::function<void()>) { co_await NextFrame(); }
 

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/scene/Routine.h"
@@ -18,7 +19,7 @@ bool IsPlainFileName(std::string_view name);
 class DownLoadItem {
  public:
   /// The file is called `fileName`, or else as the address ends.
-  DownLoadItem(std::string url, std::filesystem::path path, std::string fileName = {});
+  DownLoadItem(std::string url, std::filesystem::path path, std::optional<std::string> fileName = std::nullopt);
   virtual ~DownLoadItem() = default;
 
   virtual Routine DownLoad(std::function<void()> callBack);

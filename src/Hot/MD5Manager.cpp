@@ -20,7 +20,8 @@ std::optional<std::string> MD5Manager::BuildFileMd5(const std::filesystem::path&
 std::string MD5Manager::FormatMD5(std::string_view digest) { return ToHex(digest); }
 
 bool MD5Manager::Matches(const std::filesystem::path& path, std::string_view md5) const {
-  return std::filesystem::exists(path) && BuildFileMd5(path) == md5;
+  std::error_code unreachable;
+  return std::filesystem::exists(path, unreachable) && BuildFileMd5(path) == md5;
 }
 
 void MD5Manager::SaveMd5(const std::filesystem::path& filePath, const std::filesystem::path&) const {

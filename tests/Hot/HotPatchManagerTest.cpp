@@ -115,10 +115,10 @@ TEST_F(HotUpdate, DownloadsWhatIsMissingOrDamagedUnderItsName) {
 TEST_F(HotUpdate, TriesABadBundleSixTimesAndNeverOffersIt) {
   Patch corrupt = Bundled("corrupt", "/corrupt");
   corrupt.Md5 = ToHex(Md5("something else"));
-  Check({Bundled("good", "/good"), corrupt, Bundled("../escape", "/escape")});
-  EXPECT_EQ(Download(), "failed corrupt;../escape;");
+  Check({Bundled("good", "/good"), corrupt, Bundled("../escape", "/escape"), Bundled("", "/x/good")});
+  EXPECT_EQ(Download(), "failed corrupt;../escape;;");
   EXPECT_THAT(Fetched(), ElementsAre("/good", "/corrupt", "/corrupt", "/corrupt", "/corrupt", "/corrupt", "/corrupt"));
-  EXPECT_EQ(errors.Take().back(), "重复下载的资源MD5校验失败,资源命名:corrupt;../escape;");
+  EXPECT_EQ(errors.Take().back(), "重复下载的资源MD5校验失败,资源命名:corrupt;../escape;;");
   EXPECT_FALSE(patcher.mStarDownLoad);
   EXPECT_FALSE(fs::exists(data / "escape"));
   EXPECT_EQ(patcher.ComputeABPath("corrupt"), "");

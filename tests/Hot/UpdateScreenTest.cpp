@@ -11,7 +11,6 @@
 #include "app/Client.h"
 #include "base/Strings.h"
 #include "devserver/InProcessServer.h"
-#include "engine/draw/Screenshot.h"
 #include "engine/input/Gestures.h"
 #include "platform/Device.h"
 #include "platform/Files.h"
@@ -31,7 +30,7 @@ class UpdateScreen : public Test {
   UpdateScreen() { Prepare(); }
   void TearDown() override {
     client.reset();
-    EXPECT_THAT(errors.Take(), IsEmpty());
+    EXPECT_THAT(errors.Take(), testing::IsEmpty());
   }
 
   /// A new client, on the files that the last one left.
@@ -66,8 +65,8 @@ class UpdateScreen : public Test {
     WriteFile(folder / "settings.json",
               fmt::format(R"({{"storage": {{"baseAddress": "{}"}}}})", StorageSettings::Current().baseAddress));
     const fs::path program = fs::read_symlink("/proc/self/exe").replace_filename("pack");
-    const auto command = fmt::format("cd {:?} && {:?} --config settings.json {}", folder.Path().string(),
-                                     program.string(), arguments);
+    const auto command =
+        fmt::format("cd {:?} && {:?} --config settings.json {}", folder.Path().string(), program.string(), arguments);
     return std::system(command.c_str()) == 0;
   }
 
@@ -81,7 +80,9 @@ class UpdateScreen : public Test {
   }
 
   static UIHotfixPanel& Screen() { return *UIHotfixPanel::Instance(); }
-  static bool IsAtLogin() { return !UIHotfixPanel::Instance() && UIManager::Instance().FindWindowByName<Window>("UILoginPanel"); }
+  static bool IsAtLogin() {
+    return !UIHotfixPanel::Instance() && UIManager::Instance().FindWindowByName<Window>("UILoginPanel");
+  }
   static int InstallCount() { return GameStartManager::Instance()->newInstallCount; }
 
   LogCapture errors{LogLevel::Error};
@@ -96,14 +97,12 @@ TEST_F(UpdateScreen, APublishedPatchIsOfferedDownloadedAndRun) {
   PublishGreeting();
   UpdateSettings::Current().mobileData = true;
   Start();
-  EXPECT_THAT(Screen().showDownTx->text, MatchesRegex(R"(当前版本:1\.0\.0; 需要更新的资源:[0-9]+\.[0-9]{2}m;是否下载\?)"));
-  SaveScreenshot("/src/build/s1.png");
+  EXPECT_THAT(Screen().showDownTx->text,
+              MatchesRegex(R"(当前版本:1\.0\.0; 需要更新的资源:[0-9]+\.[0-9]{2}m;是否下载\?)"));
   Tap(Screen().btnMiMa->GetNode());
   Screen().btnDown->onClick.Raise();
   Screen().btnDown->onClick.Raise();
   EXPECT_EQ(Screen().hotShowTx->text, "山门焕然一新");
-  Run(Engine::FrameTime);
-  SaveScreenshot("/src/build/s2.png");
   Run(0.1);
   EXPECT_TRUE(IsAtLogin());
   EXPECT_THAT(infos.Take(), Contains("资源下载完成").Times(1));
@@ -137,7 +136,6 @@ TEST_F(UpdateScreen, ACorruptBundleIsReportedAfterSixTries) {
   Start();
   Tap(Screen().btnDown->GetNode());
   Run(1);
-  SaveScreenshot("/src/build/s3.png");
   EXPECT_THAT(infos.Take(), Contains("下载的本地文件和服务器的MD5校验出错,文件命:account").Times(6));
   EXPECT_THAT(errors.Take(), ElementsAre("重复下载的资源MD5校验失败,资源命名:account;", "account;"));
   EXPECT_THAT(toasts, ElementsAre("服务器资源下载失败,请联系开发者反馈此问题,下载失败的资源名:account;"));
@@ -153,7 +151,6 @@ TEST_F(UpdateScreen, ANewAssetNeedsANewVersionWhichStopsAtTheNotice) {
   ASSERT_TRUE(Publish());
 
   Start();
-  SaveScreenshot("/src/build/s4.png");
   Tap(Screen().btnReturn2->GetNode());
   EXPECT_TRUE(Device::Instance().IsQuitRequested());
 }

@@ -2,8 +2,10 @@
 #include <latch>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Controls.h"
 #include "platform/Files.h"
 #include "services/storage/OSSTools.h"
+#include "services/storage/PublishingTools.h"
 #include "services/storage/ServerConfig.h"
 #include "support/EngineTest.h"
 #include "support/LoopbackServer.h"
@@ -121,6 +123,29 @@ TEST_F(Storage, ListsEveryPageAndReportsAKeyThatWasNotDeleted) {
   tools.DelectObjs(keys);
   EXPECT_THAT(server.Take().back().body, HasSubstr("<Key>a&amp;</Key></Object><Object><Key>b</Key>"));
   EXPECT_THAT(errors.Take(), ElementsAre(StartsWith("删除多个文件的错误:b: Locked")));
+}
+
+TEST_F(Storage, TheDevelopersButtonsUploadTheConfiguredFiles) {
+  std::latch uploads(2);
+  LoopbackServer server(Https, [&](const auto&) {
+    uploads.count_down();
+    return HttpReply{200};
+  });
+  Use(server);
+  WriteFile(file, "bytes");
+  PublishingSettings::Current() = {.manifestFile = file, .testUploadFile = file};
+  const auto node = Node::Create("tools");
+  const auto button = node->AddComponent<Button>();
+  node->AddComponent<PackeServerManager>()->btnUpdateServerInfo = button;
+  node->AddComponent<OSSTest>()->btnUpload = button;
+  engine.Step();
+  button->onClick.Raise();
+  uploads.wait();
+  tools.Disposs();
+
+  const auto requests = server.Take();
+  EXPECT_EQ(requests.at(0).path, "/bucket/GameServerMain/OSSFarmWorkAssetsForAndroid/ServerInfo.xml");
+  EXPECT_EQ(requests.at(1).path, "/bucket/TestA/Test1/launcher-release1.apk");
 }
 
 }  // namespace
