@@ -8,6 +8,7 @@ namespace qiluan {
 namespace {
 
 using namespace testing;
+using testing::IsEmpty;
 using enum LoopbackServer::Scheme;
 
 class RealNameCheck : public EngineTest {

@@ -14,6 +14,7 @@ namespace qiluan {
 namespace {
 
 using namespace testing;
+using testing::IsEmpty;
 using enum LoopbackServer::Scheme;
 
 class Storage : public EngineTest {
