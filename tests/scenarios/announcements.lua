@@ -4,7 +4,7 @@ local ANNO = "UIAnnoPanel"
 wait_for("UILoginPanel")
 tap("UILoginPanel", "btnYSYes")
 tap("UILoginPanel", "/form/corner/btnAnno")
-wait(0.2)
+wait(2)
 expect.equal(is_shown(ANNO, "noMsgObj"), false)
 shot("UIAnnoPanel.png")
 

@@ -7,6 +7,7 @@ local function closes(window)
 end
 
 wait_for(LOGIN)
+wait(2)
 shot("UILoginPanel-consent.png")
 toasts()
 tap(LOGIN, "btnYSNo")
