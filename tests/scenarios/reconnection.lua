@@ -38,3 +38,9 @@ NetMsgCenter.Instance:SendMsg(0, 22, UserLoginManager.Instance:GetUserID())
 wait(30)
 expect.equal(count_sent(0, 4), 0)
 expect.same(errors(), {})
+
+-- A client that starts while the server is down says so at once.
+stop_server()
+restart()
+expect.contains(text("RemindMsgManager", "showTx"), "服务器处于停服维修状态")
+expect.contains(errors(), "cannot connect")
