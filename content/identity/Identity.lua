@@ -14,7 +14,8 @@ end
 local function log_in_with_store(login)
   local store = TaptapLoginManager.Instance
   login.on_store_account = function(id)
-    AccountRequest.send(login, AccountRequest.StoreLogin, LoginDataDto{accountStr = id, passwrodStr = store.accessToken})
+    local credentials = LoginDataDto{accountStr = id, passwrodStr = store.accessToken}
+    AccountRequest.send(login, AccountRequest.StoreLogin, credentials)
   end
   login.on_may_play = function()
     UserLoginManager.Instance:SetIsLogin(true)

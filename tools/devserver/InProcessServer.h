@@ -5,14 +5,14 @@
 
 #include "base/Event.h"
 #include "devserver/DevServer.h"
-#include "net/ClientPeer.h"
 #include "devserver/UpdateServer.h"
+#include "net/ClientPeer.h"
 
 namespace qiluan::devserver {
 
-/// A server for the client of this process, over a real socket but in step with it. Make it before the client, call
-/// `DirectClient` before that starts, and `Settle` after every frame: then each request is answered before simulated time
-/// moves on, and a seeded run repeats. To see what the client sends, listen to `NetMsgCenter::sending`.
+/// A server for the client of this process, over a real socket but in step with it. Call `DirectClient` before the
+/// client starts, and `Settle` after every frame: then each request is answered before simulated time moves on, and a
+/// seeded run repeats. To see what the client sends, listen to `NetMsgCenter::sending`.
 class InProcessServer {
  public:
   /// Starts it. Whatever the options say, its clock is the running engine's, and its passwords follow from the seed.
