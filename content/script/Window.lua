@@ -97,7 +97,7 @@ local function run_timers(self)
   end
 end
 
--- Gives the table to write the controller's methods in. `holder` is the class of `self.panel`, if not the window's name.
+-- Gives the table to write the controller's methods in. `holder` is the class of `self.panel`, if not `name`.
 function Window.define(name, holder)
   local own = setmetatable({}, { __index = Controller })
   local class = Class.define(name .. "Window", own)

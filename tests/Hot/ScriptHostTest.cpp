@@ -36,6 +36,8 @@ TEST_F(ScriptHostTest, ABrokenModuleLeavesTheOthersAndTheTestEntryRunning) {
 
 TEST_F(ScriptHostTest, WithoutAnAssemblyThereAreNoWindows) {
   EXPECT_EQ(host.CreateWindow("HotScript.AWindow"), nullptr);
+  host.Init();
+  EXPECT_THAT(errors.Take(), testing::Contains(HasSubstr("The script assembly is missing")));
   host.Load({"\x1bLua", ""});
   EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("no script assembly")));
   EXPECT_EQ(host.CreateWindow("HotScript.AWindow"), nullptr);

@@ -25,11 +25,13 @@ int RunAction(lua_State* lua) {
 /// Adds to an error the lines that led to it.
 int AddCallers(lua_State* lua) {
   constexpr int MostLevels = 12;
-  std::string message = lua_isstring(lua, 1) ? lua_tostring(lua, 1) : "an error that is no text";
+  const std::string failure = lua_isstring(lua, 1) ? lua_tostring(lua, 1) : "an error that is no text";
+  std::string message = failure;
   lua_Debug frame;
   for (int level = 1; level <= MostLevels && lua_getstack(lua, level, &frame); ++level) {
     lua_getinfo(lua, "Sl", &frame);
     const std::string place = fmt::format("{}:{}", frame.short_src, frame.currentline);
+    if (failure.starts_with(place + ':')) message = failure;  // A helper has blamed this line, its caller.
     if (frame.currentline > 0 && message.find(place) == std::string::npos) message += "\n  from " + place;
   }
   lua_pushlstring(lua, message.data(), message.size());
