@@ -68,7 +68,8 @@ end
 function Login:log_in()
   if AccountRequest.is_waiting() or not self:require_consent() then return end
   local typed = self.panel.passwordInput.text
-  self.credentials = AccountRequest.credentials(self.panel.accountInput.text, typed ~= "" and typed or self:saved_password())
+  local password = typed ~= "" and typed or self:saved_password()
+  self.credentials = AccountRequest.credentials(self.panel.accountInput.text, password)
   if self.credentials then AccountRequest.send(self, AccountRequest.Login, self.credentials) end
 end
 

@@ -31,7 +31,8 @@ function Register:on_result(code)
   if not self.credentials then return end
   if code ~= AccountRequest.Succeeded then return AccountRequest.finish(REFUSALS[code] or "注册失败,请稍后再试") end
   AccountRequest.finish("注册成功,请登录")
-  UserLoginManager.Instance:OnRegisterSuccessMsgServer(self.credentials.accountStr .. ";" .. self.credentials.passwrodStr)
+  local credentials = self.credentials
+  UserLoginManager.Instance:OnRegisterSuccessMsgServer(credentials.accountStr .. ";" .. credentials.passwrodStr)
   self:close()
 end
 

@@ -15,7 +15,9 @@ function Battlefield:OnAwake()
   for button, window in pairs(LINKED_WINDOWS) do
     self:on_click(panel[button], function() Window.open(window) end)
   end
-  self:on_click(panel.btnWenHao, function() QLNeiRongManager.Instance:OpenPanel(QLNeiRongManager.SecretRealmHelp, "魔灵战场") end)
+  self:on_click(panel.btnWenHao, function()
+    QLNeiRongManager.Instance:OpenPanel(QLNeiRongManager.SecretRealmHelp, "魔灵战场")
+  end)
   self:on_click(panel.btnSheQu, function() panel:OpenSheQu() end)
   self:on_click(panel.btnJiaQun, function() panel:OpenJiaQun() end)
   QLMapManager.Instance:LoadMap(MAP)
