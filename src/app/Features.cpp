@@ -9,6 +9,8 @@
 #include "engine/script/EngineBindings.h"
 #include "engine/ui/UiModule.h"
 #include "game/characters/CharactersModule.h"
+#include "game/combat/enemies/EnemiesModule.h"
+#include "game/combat/skills/SkillsModule.h"
 #include "game/items/ItemsModule.h"
 #include "game/modes/battlefield/BattlefieldModule.h"
 #include "game/progression/production/ProductionModule.h"
@@ -29,6 +31,8 @@ void RegisterFeatureTypes() {
   RegisterCharacterTypes();
   RegisterItemTypes();
   RegisterProductionTypes();
+  RegisterSkillTypes();
+  RegisterEnemyTypes();
   RegisterBattlefieldTypes();
   RegisterServicesTypes();
   RegisterHotTypes();
@@ -46,6 +50,7 @@ void BindFeatures(ScriptApi& api) {
   BindCharacters(api);
   BindItems(api);
   BindProduction(api);
+  BindSkills(api);
   BindBattlefield(api);
   BindServices(api);
 }

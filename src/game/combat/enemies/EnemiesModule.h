@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiluan {
+
+void RegisterEnemyTypes();
+
+}  // namespace qiluan

@@ -1,0 +1,26 @@
+#include "game/combat/skills/SkillsModule.h"
+
+#include "engine/script/ScriptApi.h"
+#include "game/combat/skills/Deployers.h"
+#include "game/combat/skills/QLSkillDataManager.h"
+#include "game/combat/skills/Selectors.h"
+#include "game/combat/skills/SkillConfigData.h"
+#include "game/combat/skills/impacts/DamageImpacts.h"
+#include "game/combat/skills/impacts/GaugeImpacts.h"
+#include "game/combat/skills/impacts/RaiseImpacts.h"
+
+namespace qiluan {
+
+void RegisterSkillTypes() {
+  RegisterTypes<QLSkillDataConfig, SkillConfigData>();
+  RegisterTypes<JuLingZhangSkillDeployer, QiluanZhangSkillDeployer, ShengMingShuSkillDeployer>();
+  RegisterTypes<CircleAttackSelector, SectorAttackSelector>();
+  RegisterTypes<SKImpactAddWuLiGongJiFanBei, SKImpactAddFaShuGongJiFanBei, DamageHpOneImpact>();
+  RegisterTypes<SKImpactAddShengMingShangXian, SKImpactAddWuLiValue, SKImpactAddFaShuValue, SKImpactAddWuLiFangYu,
+                SKImpactAddFaShuFangYu, SKImpactAddWuLiFangYuForTime, SKImpactAddFaShuFangYuForTime>();
+  RegisterTypes<ExpendSelfSPImpact, SKImpactAddXueLiangForOtherPlayer, SkImpactAddLingLi>();
+}
+
+void BindSkills(ScriptApi& api) { SCRIPT_CLASS(api, QLSkillDataManager, GetConfig); }
+
+}  // namespace qiluan

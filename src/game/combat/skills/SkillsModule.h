@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qiluan {
+
+class ScriptApi;
+
+void RegisterSkillTypes();
+void BindSkills(ScriptApi& api);
+
+}  // namespace qiluan
