@@ -3,11 +3,11 @@ local QualityTabs = {}
 
 local buttons = { "btnAll", "btnPuTong", "btnYouXiu", "btnJiPing", "btnChuanShuo", "btnXianPing" }
 
---- Lights the mark showImg<index> alone.
+--- Lights the mark showImg<index> alone. A window's own further tabs count on from 7.
 function QualityTabs.mark(window, index)
-  for other = 1, #buttons do
-    window.panel["showImg" .. other]:SetActive(other == index)
-  end
+  window.panel["showImg" .. (window.marked_tab or 1)]:SetActive(false)
+  window.panel["showImg" .. index]:SetActive(true)
+  window.marked_tab = index
 end
 
 --- Lets the tabs fill `parent` from `list`, a cell list's manager, and shows all its records to begin with.

@@ -11,6 +11,7 @@
 #include "game/characters/CharactersModule.h"
 #include "game/combat/enemies/EnemiesModule.h"
 #include "game/combat/skills/SkillsModule.h"
+#include "game/characters/partners/PartnerViewsModule.h"
 #include "game/items/ItemsModule.h"
 #include "game/modes/battlefield/BattlefieldModule.h"
 #include "game/progression/production/ProductionModule.h"
@@ -29,6 +30,7 @@ void RegisterFeatureTypes() {
   RegisterAccountTypes();
   RegisterAnnouncementsTypes();
   RegisterCharacterTypes();
+  RegisterPartnerViewTypes();
   RegisterItemTypes();
   RegisterProductionTypes();
   RegisterSkillTypes();
@@ -48,6 +50,7 @@ void BindFeatures(ScriptApi& api) {
   BindAccount(api);
   BindAnnouncements(api);
   BindCharacters(api);
+  BindPartnerViews(api);
   BindItems(api);
   BindProduction(api);
   BindSkills(api);

@@ -8,6 +8,7 @@
 #include "FrameWork/ui/UIManagerTools.h"
 #include "game/characters/partners/QLHongYinManager.h"
 #include "game/characters/partners/QLHuoBanManager.h"
+#include "game/characters/partners/QLHuoBanUiManager.h"
 #include "game/characters/player/QLUserPerManager.h"
 #include "game/items/equipment/QLZhuangBeiManager.h"
 #include "game/items/props/QLPropManager.h"
@@ -55,6 +56,7 @@ Routine ApplicationLayerManager::ShowFight() {
 
 void ApplicationLayerManager::OnDestroy() {
   TxconfigManager::Instance().Dispose();
+  QLHuoBanUiManager::Instance().Dispose();
   if (const auto& bar = QLMainSelectPanelManager::Instance()) bar->Dispose();
   AudioClipManager::Instance().Dispose();
   SpriteManager::Instance().Dispose();

@@ -10,6 +10,7 @@
 #include "FrameWork/ui/QLNeiRongManager.h"
 #include "FrameWork/ui/QLObjXiangQingManager.h"
 #include "FrameWork/ui/RemindMsgManager.h"
+#include "FrameWork/ui/TabPanels.h"
 #include "engine/animation/Animator.h"
 #include "engine/script/ScriptApi.h"
 #include "engine/ui/Controls.h"
@@ -39,6 +40,7 @@ void BindTools(ScriptApi& api) {
 void RegisterShellTypes() {
   RegisterTypes<Animator, AudioSource, AudioDataConfig, RemindMsgManager, QLMainSelectPanelManager>();
   RegisterTypes<UIQLNeiRongPanel, UIQLObjXiangQingPanel, QLObjItem1, QLObjItem2>();
+  RegisterTypes<UIQLUserPlayPanel, UIQLWanFaPanel, UIQLYuLePanel, UIQLFuLiPanel>();
   RegisterTypes<UIDragMono, UIDragA, UIPointMono, UIPointHideEnter, UICompatibility, ItemCell, ItemSlot>();
   RegisterTypes<QLImgMove, AutoRotation, MapBackdrop, SpriteLoader>();
 }
@@ -47,11 +49,12 @@ void BindShell(ScriptApi& api) {
   BindTools(api);
   SCRIPT_CLASS(api, AudioManager, PlayBgm, StopBgm, PlayBtn, SetBeiJingAu, SetAnNiuAu, SetEffectAu);
   SCRIPT_CLASS(api, RemindMsgManager, DebugLog, DebugLog2, DebugLog3);
-  SCRIPT_CLASS(api, QLMainSelectPanelManager, SetLvSelect, OpenLv, SetObjShow, SetObjShow2);
+  SCRIPT_CLASS(api, QLMainSelectPanelManager, SetLvSelect, OpenLv, SetObjShow, SetObjShow2, BattlefieldTab);
   SCRIPT_CLASS(api, QLNeiRongManager, OpenPanel, SetStr, SecretRealmHelp, TreasureTreeHelp, AuctionHelp, RealmsHelp,
                AlchemyHelp);
   SCRIPT_CLASS(api, QLObjXiangQingManager, OpenItem, OpenDetail, ItemLayout, SkillLayout);
   SCRIPT_CLASS(api, DetailLayout, Init, Dispose);
+  SCRIPT_CLASS(api, ItemCell, Init, SetName);
   SCRIPT_CLASS(api, ItemSlot, ClearImg);
   SCRIPT_CLASS(api, SpriteLoader, Show);
 }

@@ -1,6 +1,8 @@
 #include "game/characters/CharactersModule.h"
 
 #include "engine/script/ScriptApi.h"
+#include "game/characters/QLAtrTools.h"
+#include "game/characters/UIUserAttibutePanel.h"
 #include "game/characters/partners/QLHongYinManager.h"
 #include "game/characters/partners/QLHuoBanSelectManager.h"
 #include "game/characters/player/QLUserPerManager.h"
@@ -10,10 +12,14 @@ namespace qiluan {
 
 void RegisterCharacterTypes() {
   RegisterTypes<QLUserSelfAtrConfigData, QLXiuLianAtrConfigData, QLHuoBanDataConfig, QLTuoPoManager, LingShiProp>();
+  RegisterTypes<UIUserAttibutePanel>();
 }
 
 void BindCharacters(ScriptApi& api) {
   SCRIPT_CLASS(api, QLUserPerManager, GetUserAttribute, GetUserXiuLianAttribute, GetSkillMap);
+  SCRIPT_CLASS(api, QLAtrTools).Method("GetPower", [](QLAtrTools& tools, Ref<QLUserSelfAtr> values) {
+    return tools.GetPower(*values);
+  });
   SCRIPT_CLASS(api, QLJingJieManager, GetJingJieName, GetJieCengName, GetTitle, GetAllJingJingName);
   SCRIPT_CLASS(api, QLHuoBanDataManager, GetData);
   SCRIPT_CLASS(api, QLHuoBanManager, GetAllSZHuoBanData, GetAllSZIDList, GetHuoBanData, GetPlayerAtr,

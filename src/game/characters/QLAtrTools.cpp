@@ -31,4 +31,11 @@ void QLAtrTools::AddSubLevelBonus(CombatValues& values, int lv, int fuLv) const 
   for (const auto value : GrowingValues) values.*value = SaturatingAdd(values.*value, bonus);
 }
 
+int QLAtrTools::GetPower(const CombatValues& values) const {
+  constexpr double LifeWeight = 0.5, AttackWeight = 3, DefenceWeight = 4;
+  return TruncateToInt(LifeWeight * values.ShengMingMaxValue + AttackWeight * values.JiChuWuLiGongJiValue +
+                       AttackWeight * values.JiChuFaShuGongJiValue + DefenceWeight * values.JiChuWuLiFangYuValue +
+                       DefenceWeight * values.JiChuFaShuFangYuValue);
+}
+
 }  // namespace qiluan

@@ -18,6 +18,9 @@ class QLAtrTools : public Singleton<QLAtrTools> {
   /// Scales the six growing values, which must be a table's base values, and adds the sub-level's bonus.
   void Grow(CombatValues& values, int lv, int fuLv) const;
   void AddSubLevelBonus(CombatValues& values, int lv, int fuLv) const;
+
+  /// The one figure by which the attribute window sums a character up. No fight reads it.
+  int GetPower(const CombatValues& values) const;
 };
 
 }  // namespace qiluan

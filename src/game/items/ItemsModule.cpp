@@ -13,10 +13,10 @@ void RegisterItemTypes() { RegisterTypes<QLPropConfigData, QLZhuangBeiDataConfig
 void BindItems(ScriptApi& api) {
   api.Types<NumberData, QLPropData>();
   SCRIPT_CLASS(api, QLPropManager, GetData, GetCountStr, GetPropCount, SetAllPropMap, IsHaveEnoughPropCount,
-               ToolsReduceData)
+               ToolsReduceData, allPropMap)
       .Method("ToolsGetNumberDataToStr",
               [](QLPropManager& props, int count) { return props.ToolsGetNumberDataToStr(count); });
-  SCRIPT_CLASS(api, QLPropTwoManager, GetPropTwoData, IsHaveEnProp);
+  SCRIPT_CLASS(api, QLPropTwoManager, GetPropTwoData, IsHaveEnProp, allPropMap);
   SCRIPT_CLASS(api, QLPropDataManager, GetData, GetSaveData, SaveData, GetSavePropByID, SaveProp);
   SCRIPT_CLASS(api, QLPingZhiLvManager, GetPingZhiName);
   SCRIPT_CLASS(api, QLZhuangBeiManager, SetMainId, OnYiJianQingChuMainId, GetMainIdZBMap);

@@ -1,0 +1,48 @@
+local PartnerList = import("PartnerList")
+local QualityTabs = import("QualityTabs")
+
+local Picker = Window.define("UIHuoBanSelectPanel")
+
+local OWNED_TAB = 7
+
+function Picker:OnAwake()
+  local panel = self.panel
+  self.list = QLHuoBanSelectUIManager.Instance
+  self.former_id = QLHuoBanSelectManager.Instance.CurMainHuoBanId
+  PartnerList.attach(self, self.list)
+  QualityTabs.attach(self, self.list, panel.itemTF)
+  self:on_click(panel.btnYiYongYou, self.show_owned)
+  self:on_click(panel.btnQueRenXuanZe, self.confirm)
+  self:on_click(panel.btnClose, self.cancel)
+
+  self:show_owned()
+  panel:SetPanel()
+  local former = QLHuoBanDataManager.Instance:GetData(self.former_id)
+  if former then panel.selectObjMap[1]:GetComponent("UiHuoBanPointItem"):Show(former) end
+  self.list:SetActiveSelect(self.former_id)
+end
+
+function Picker:OnClose()
+  self.list:Dispose()
+end
+
+function Picker:show_owned()
+  QualityTabs.mark(self, OWNED_TAB)
+  self.list:LoadAllMapForYongYou(self.panel.itemTF)
+end
+
+-- A drag selects its cell too, so the selected character is also the one last dropped.
+function Picker:confirm()
+  local picked = self.list.OnSelectData
+  if not picked or not QLHuoBanManager.Instance:IsYongYouThisHuoBan(picked.Id) then
+    return Window.toast("尚未结识这位伙伴")
+  end
+  QLHuoBanSelectManager.Instance:SetMainId(picked.Id)
+  self:close()
+  QLHuoBanSelectManager.Instance:OnEndIdSelect()
+end
+
+function Picker:cancel()
+  QLHuoBanSelectManager.Instance:SetMainId(self.former_id)
+  self:close()
+end

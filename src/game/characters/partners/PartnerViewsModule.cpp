@@ -1,0 +1,25 @@
+#include "game/characters/partners/PartnerViewsModule.h"
+
+#include "engine/script/ScriptApi.h"
+#include "game/characters/partners/PartnerPanels.h"
+#include "game/characters/partners/QLHuoBanSelectUIManager.h"
+#include "game/characters/partners/QLHuoBanUiManager.h"
+
+namespace qiluan {
+
+void RegisterPartnerViewTypes() {
+  RegisterTypes<UILingShouPanel, QLUiLingShouItem, UILSSelectItem>();
+  RegisterTypes<UIHuoBanSelectPanel, UiHuoBanObjSelectItem, UiHuoBanPointItem>();
+}
+
+void BindPartnerViews(ScriptApi& api) {
+  SCRIPT_CLASS(api, PartnerListPanel, SetPanel);
+  SCRIPT_CLASS(api, QLHuoBanUiManager, Init, LoadAllMap, LoadOneType, GetListFiveTop, IsChangeHBList, SendChange,
+               ClearTempHuoBanMap, Dispose);
+  SCRIPT_CLASS(api, QLHuoBanSelectUIManager, Init, LoadAllMap, LoadAllMapForYongYou, LoadOneType, SetActiveSelect,
+               Dispose);
+  SCRIPT_CLASS(api, UILSSelectItem, ShowImg, Show, banData);
+  SCRIPT_CLASS(api, UiHuoBanPointItem, ShowImg, Show, banData);
+}
+
+}  // namespace qiluan

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qiluan {
+
+class ScriptApi;
+
+void RegisterPartnerViewTypes();
+void BindPartnerViews(ScriptApi& api);
+
+}  // namespace qiluan
