@@ -7,6 +7,7 @@
 #include <atomic>
 #include <list>
 #include <map>
+#include <optional>
 #include <thread>
 
 #include "base/Containers.h"
@@ -122,6 +123,20 @@ void TcpSocket::StartReceive(size_t bufferSize, OnBytes onBytes, OnEnd onEnd) {
 
 int TcpSocket::LocalPort() const { return impl_->localPort; }
 
+struct ReservedPort::Impl {
+  asio::io_context context;
+  tcp::socket socket{context, tcp::v4()};
+};
+
+ReservedPort::ReservedPort() : impl_(std::make_unique<Impl>()) {
+  impl_->socket.bind({tcp::v4(), 0});
+  impl_->socket.set_option(tcp::socket::reuse_address(true));
+}
+
+ReservedPort::~ReservedPort() = default;
+
+int ReservedPort::Number() const { return impl_->socket.local_endpoint().port(); }
+
 struct TcpServer::Impl {
   struct Connection {
     tcp::socket socket;
@@ -161,6 +176,9 @@ struct TcpServer::Impl {
 };
 
 TcpServer::TcpServer(std::span<const std::string_view> ips, int port, Listener& listener) : impl_(new Impl{listener}) {
+  // A port that the system picks for one address may be taken on the next.
+  std::optional<ReservedPort> free;
+  if (port == 0) port = free.emplace().Number();
   for (const std::string_view ip : ips) {
     const tcp::endpoint endpoint = Endpoint(ip, port);
     if (!endpoint.address().is_loopback()) throw Error("{} is no loopback address", ip);
@@ -169,7 +187,6 @@ TcpServer::TcpServer(std::span<const std::string_view> ips, int port, Listener& 
     } catch (const std::system_error& failure) {
       throw Error("cannot listen on {}:{}: {}", ip, port, failure.code().message());
     }
-    port = Port();
   }
 }
 

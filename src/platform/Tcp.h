@@ -36,6 +36,20 @@ class TcpSocket {
   std::unique_ptr<Impl> impl_;
 };
 
+/// A port that is free on every address, and that the system gives to nobody else while this lives. It does not listen,
+/// and a `TcpServer` still can.
+class ReservedPort {
+ public:
+  ReservedPort();
+  ~ReservedPort();
+
+  int Number() const;
+
+ private:
+  struct Impl;
+  std::unique_ptr<Impl> impl_;
+};
+
 /// Listens on one port of some loopback addresses, and serves its connections on the thread that polls it. A connection
 /// goes by the port at its far end.
 class TcpServer {

@@ -23,6 +23,7 @@ ClientPeer* LivePeer() {
 }  // namespace
 
 InProcessServer::InProcessServer(DevServerOptions options) : options_(std::move(options)) {
+  options_.port = port_.Number();
   options_.clock = [] { return Engine::Current().Date(); };
   options_.drawSecret = [this](size_t size) {
     std::string bytes(size, '\0');
@@ -40,7 +41,6 @@ void InProcessServer::DirectClient() const {
 void InProcessServer::Start() {
   server_.emplace(options_);
   server_->traffic.Add([this](std::string_view bytes) { traffic.Raise(bytes); });
-  options_.port = server_->Port();
 }
 
 void InProcessServer::Stop() {

@@ -15,7 +15,8 @@ namespace qiluan::devserver {
 /// seeded run repeats. To see what the client sends, listen to `NetMsgCenter::sending`.
 class InProcessServer {
  public:
-  /// Starts it. Whatever the options say, its clock is the running engine's, and its passwords follow from the seed.
+  /// Starts it. Whatever the options say, its port is a free one, its clock is the running engine's, and its
+  /// passwords follow from the seed.
   explicit InProcessServer(DevServerOptions options);
 
   int Port() const { return options_.port; }
@@ -43,6 +44,7 @@ class InProcessServer {
   Event<std::string_view> traffic;
 
  private:
+  ReservedPort port_;  ///< So that no other process takes it while the server is stopped.
   DevServerOptions options_;
   std::optional<DevServer> server_;
   UpdateServer updates_{options_.StorageFolder(), 0};  ///< Stands for another machine, so `Stop` leaves it running.
