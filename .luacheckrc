@@ -19,4 +19,5 @@ files["content"] = {
   ignore = { "122" },
 }
 files["content/script"] = { globals = { "HotScript", "Window" } }
-files["tests/scenarios"] = { read_globals = bound("scenario"), ignore = { "122" } }
+files["tests"] = { read_globals = bound("scenario"), ignore = { "122" } }
+files["bench"] = files["tests"]

@@ -33,15 +33,15 @@ shots: all
 	cd build/shots && grep -l '\<shot(' $(CURDIR)/tests/scenarios/*.lua | xargs -n 1 -P $(JOBS) ../release/bin/play
 
 bench: all
-	build/release/bin/bench
+	scripts/bench
 
 fuzz: packages
 	@$(call build,fuzz,fuzzers)
-	scripts/fuzz $(FUZZ_SECONDS)
+	JOBS=$(JOBS) scripts/fuzz $(FUZZ_SECONDS)
 
 lint: all
 	scripts/format --check
-	luacheck --quiet content tests/scenarios
+	luacheck --quiet bench content tests
 
 format: packages
 	scripts/format

@@ -14,6 +14,7 @@ void Fuzz(std::string_view input);
 }  // namespace qiluan
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  qiluan::SetConsoleLogLevel(qiluan::LogLevel::Error);
   try {
     qiluan::Fuzz({reinterpret_cast<const char*>(data), size});
   } catch (const qiluan::Error&) {

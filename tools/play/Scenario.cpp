@@ -14,8 +14,10 @@
 #include "engine/draw/Screenshot.h"
 #include "engine/input/Gestures.h"
 #include "engine/script/ScriptApi.h"
+#include "platform/Device.h"
 #include "play/Controls.h"
 #include "play/EnterGame.h"
+#include "play/Survey.h"
 
 namespace qiluan::play {
 namespace {
@@ -99,6 +101,17 @@ void BindControls(ScriptApi& api) {
     Drag(start, PointOf(to));
   });
   api.Function("key", [](std::string_view name) { PressKey(ParseKey(name)); });
+  api.Function("write", [](std::string text) { Perform(TextInput{std::move(text)}); });
+  api.Function("press", [](Vector2 point) { Perform(PointerInput{PointerAction::Press, point}); });
+  api.Function("move", MoveMouse);
+  api.Function("release", [](Vector2 point) { Perform(PointerInput{PointerAction::Release, point}); });
+  api.Function("wheel", [](float notches) { Perform(WheelInput{{0, notches}}); });
+}
+
+void BindSurvey(ScriptApi& api) {
+  api.Function("controls", ReachableControls);
+  api.Function("shown_windows", ShownWindows);
+  api.Function("all_windows", WindowsWithTemplates);
 }
 
 void BindSession(ScriptApi& api, Stage& stage) {
@@ -109,6 +122,7 @@ void BindSession(ScriptApi& api, Stage& stage) {
                [&](std::string_view window) { session->WaitUntil(window, [&] { return bool(FindWindow(window)); }); });
   api.Function("enter_game", [&] { EnterGame(*session); });
   api.Function("restart", [&] { session->Restart(); });
+  api.Function("has_quit", [] { return Device::Instance().IsQuitRequested(); });
 
   api.Function("reply", [&](int op, int sub, const Value& value) {
     session->Server().Reply({op, sub, value});
@@ -130,6 +144,7 @@ void BindSession(ScriptApi& api, Stage& stage) {
   api.Function("toasts", [&] { return session->TakeToasts(); });
   api.Function("errors", [&] { return stage.errors.Take(); });
   api.Function("shot", SaveScreenshot);
+  api.Function("draw", [&] { session->Draw(); });
   api.Function("stats", Stats);
 }
 
@@ -143,6 +158,7 @@ ScriptApi ClientApi() {
 ScriptApi ScenarioApi(Stage& stage) {
   ScriptApi api = ClientApi();
   BindControls(api);
+  BindSurvey(api);
   BindSession(api, stage);
   return api;
 }

@@ -2,6 +2,9 @@
 
 #include "FrameWork/ui/RemindMsgManager.h"
 #include "base/Error.h"
+#include "engine/draw/Renderer.h"
+#include "engine/draw/Screenshot.h"
+#include "engine/ui/Stage.h"
 #include "net/NetMsgCenter.h"
 #include "platform/Device.h"
 
@@ -16,6 +19,11 @@ SessionOptions WithData(SessionOptions options, const TemporaryFolder& fallback)
 }
 
 }  // namespace
+
+struct Session::UnseenWindow {
+  MemoryTarget target{1280, 720};
+  Renderer renderer{target.Get()};
+};
 
 Session::Session(SessionOptions options)
     : options_(WithData(std::move(options), scratch_)),
@@ -49,6 +57,12 @@ void Session::Restart() {
   StartClient();
 }
 
+void Session::Draw() {
+  if (!unseen_) unseen_ = std::make_unique<UnseenWindow>();
+  unseen_->renderer.Draw(Stage().Paint());
+  unseen_->target.Flush();
+}
+
 void Session::StartClient() {
   client_.emplace(ClientOptions{.dataFolder = options_.data, .engine = engineOptions_});
   server_.DirectClient();
@@ -63,6 +77,7 @@ void Session::StartClient() {
 }
 
 void Session::StopClient() {
+  unseen_.reset();
   display_.reset();
   client_.reset();
 }

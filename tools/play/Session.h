@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -33,12 +34,17 @@ class Session {
   /// Shuts the client down, and starts a new one on the same data and server.
   void Restart();
 
+  /// Draws the screen into memory as a window of 1280 by 720 would, with the caches that a window keeps.
+  void Draw();
+
   Client& GetClient() { return *client_; }
   devserver::InProcessServer& Server() { return server_; }
   std::vector<NetMsg> TakeSent() { return std::exchange(sent_, {}); }
   std::vector<std::string> TakeToasts() { return std::exchange(toasts_, {}); }
 
  private:
+  struct UnseenWindow;
+
   void StartClient();
   void StopClient();
   void AfterFrame();
@@ -54,6 +60,7 @@ class Session {
   devserver::InProcessServer server_;
   std::optional<Client> client_;
   std::optional<Display> display_;
+  std::unique_ptr<UnseenWindow> unseen_;
 };
 
 }  // namespace qiluan::play

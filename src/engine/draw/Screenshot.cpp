@@ -12,8 +12,10 @@ MemoryTarget::MemoryTarget(int width, int height)
     : surface_(Own(SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XRGB8888), "make a picture")),
       renderer_(Own(SDL_CreateSoftwareRenderer(surface_.get()), "draw into memory")) {}
 
+void MemoryTarget::Flush() const { SDL_RenderFlush(renderer_.get()); }
+
 Bitmap MemoryTarget::Read() const {
-  SDL_RenderFlush(renderer_.get());
+  Flush();
   return ToBitmap(*surface_);
 }
 

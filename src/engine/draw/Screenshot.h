@@ -13,6 +13,8 @@ class MemoryTarget {
   MemoryTarget(int width, int height);
 
   SDL_Renderer& Get() const { return *renderer_; }
+  /// Carries out the drawing that SDL has only noted so far.
+  void Flush() const;
   Bitmap Read() const;
 
  private:

@@ -13,13 +13,6 @@ namespace {
 constexpr int DragSteps = 6;
 constexpr float Probes[] = {0.5f, 0.25f, 0.75f, 0.05f, 0.95f};  // Fractions of a node's width and height.
 
-void Perform(InputEvent event) {
-  Input::Instance().Post(std::move(event));
-  while (Input::Instance().HasQueuedEvents()) Engine::Current().Step();
-}
-
-std::string PathOf(const Node& node) { return node.Parent() ? PathOf(*node.Parent()) + "/" + node.name : node.name; }
-
 /// Whether a press on `hit` is one on `node`: it is part of the node, or the node is a label on that control.
 bool Reaches(const Node& hit, const Node& node) {
   if (!HasRunning<PressHandler>(node))
@@ -30,10 +23,29 @@ bool Reaches(const Node& hit, const Node& node) {
 
 }  // namespace
 
+void Perform(InputEvent event) {
+  Input::Instance().Post(std::move(event));
+  while (Input::Instance().HasQueuedEvents()) Engine::Current().Step();
+}
+
+std::string PathOf(const Node& node) { return node.Parent() ? PathOf(*node.Parent()) + "/" + node.name : node.name; }
+
 void ScrollIntoView(Node& node) {
   for (Handle<Node> above = node.Parent(); above; above = above->Parent()) {
     if (const auto view = above->GetComponent<ScrollView>()) view->Reveal(node);
   }
+}
+
+std::optional<Vector2> FindReachablePoint(const Stage& stage, const Node& node) {
+  const Rect visible = stage.VisibleBoundsOf(node);
+  if (IsEmpty(visible)) return std::nullopt;
+  for (const float y : Probes) {
+    for (const float x : Probes) {
+      const Vector2 point = visible.min + visible.Size() * Vector2(x, y);
+      if (const Handle<Node> hit = stage.HitTest(point); hit && Reaches(*hit, node)) return point;
+    }
+  }
+  return std::nullopt;
 }
 
 Vector2 ReachablePoint(Node& node) {
@@ -43,12 +55,7 @@ Vector2 ReachablePoint(Node& node) {
   const Rect visible = stage.VisibleBoundsOf(node);
   if (IsEmpty(visible)) throw Error("\"{}\" is off screen", PathOf(node));
 
-  for (const float y : Probes) {
-    for (const float x : Probes) {
-      const Vector2 point = visible.min + visible.Size() * Vector2(x, y);
-      if (const Handle<Node> hit = stage.HitTest(point); hit && Reaches(*hit, node)) return point;
-    }
-  }
+  if (const auto point = FindReachablePoint(stage, node)) return *point;
   const Handle<Node> cover = stage.HitTest(visible.Centre());
   if (!cover || node.IsWithin(*cover)) throw Error("\"{}\" takes no clicks", PathOf(node));
   throw Error("\"{}\" is covered by \"{}\"", PathOf(node), PathOf(*cover));

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/input/InputEvent.h"
@@ -10,13 +12,20 @@
 
 namespace qiluan {
 
+class Stage;
+
+/// The names from the top of the scene down to the node, joined by "/".
+std::string PathOf(const Node& node);
+
 /// Moves each scroll view above the node just far enough to show it.
 void ScrollIntoView(Node& node);
 
 /// A screen point where the pointer hits the node or something below it; its centre if that will do. Throws an error
 /// that says whether it is hidden, off screen or covered.
 Vector2 ReachablePoint(Node& node);
+std::optional<Vector2> FindReachablePoint(const Stage& stage, const Node& node);
 
+void Perform(InputEvent event);
 void MoveMouse(Vector2 point);
 void Tap(Vector2 point);
 inline void Tap(Node& node) { Tap(ReachablePoint(node)); }

@@ -1,0 +1,58 @@
+#include <benchmark/benchmark.h>
+
+#include <csignal>
+#include <thread>
+
+#include "platform/Files.h"
+#include "support/Programs.h"
+
+// The program `qiluan` in a real window; `make bench` gives it one under Xvfb.
+
+namespace qiluan {
+namespace {
+
+using namespace std::chrono_literals;
+
+bool HasDisplay(benchmark::State& state) {
+  if (!std::getenv("DISPLAY")) state.SkipWithError("there is no display");
+  return !state.error_occurred();
+}
+
+/// A first start. The program draws the login window before it looks at a signal, so its end is an upper bound.
+void StartToLoginWindow(benchmark::State& state) {
+  if (!HasDisplay(state)) return;
+  const TemporaryFolder folder;
+  const ServerProgram server(folder / "server");
+  for (auto _ : state) {
+    const TemporaryFolder data;
+    ChildProcess client(server.ClientCommand(data.Path(), "x11"));
+    client.AwaitLine(LoginWindowLine);
+    client.End(SIGTERM);
+  }
+  state.SetLabel("target: 1000 ms");
+}
+BENCHMARK(StartToLoginWindow)
+    ->Name("program/start-to-login-window")
+    ->Iterations(5)
+    ->UseRealTime()
+    ->Unit(benchmark::kMillisecond);
+
+void UnchangedScreen(benchmark::State& state) {
+  constexpr auto Watched = 10s;
+  if (!HasDisplay(state)) return;
+  const TemporaryFolder folder;
+  const ServerProgram server(folder / "server");
+  ChildProcess client(server.ClientCommand(folder / "client", "x11"));
+  client.AwaitLine(LoginWindowLine);
+  std::this_thread::sleep_for(3s);
+  for (auto _ : state) {
+    const auto before = client.ProcessorTime();
+    std::this_thread::sleep_for(Watched);
+    state.counters["percent_of_a_core"] = 100 * (client.ProcessorTime() - before) / Watched;
+  }
+  state.SetLabel("target: 2");
+}
+BENCHMARK(UnchangedScreen)->Name("program/unchanged-screen")->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace
+}  // namespace qiluan
