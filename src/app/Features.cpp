@@ -9,10 +9,13 @@
 #include "engine/script/EngineBindings.h"
 #include "engine/ui/UiModule.h"
 #include "game/characters/CharactersModule.h"
-#include "game/combat/enemies/EnemiesModule.h"
-#include "game/combat/skills/SkillsModule.h"
 #include "game/characters/partners/PartnerViewsModule.h"
+#include "game/combat/enemies/EnemiesModule.h"
+#include "game/combat/overlay/OverlayModule.h"
+#include "game/combat/skills/SkillsModule.h"
+#include "game/combat/stage/StageModule.h"
 #include "game/items/ItemsModule.h"
+#include "game/items/rewards/RewardsModule.h"
 #include "game/modes/battlefield/BattlefieldModule.h"
 #include "game/progression/production/ProductionModule.h"
 #include "net/NetModule.h"
@@ -32,6 +35,9 @@ void RegisterFeatureTypes() {
   RegisterCharacterTypes();
   RegisterPartnerViewTypes();
   RegisterItemTypes();
+  RegisterRewardTypes();
+  RegisterStageTypes();
+  RegisterOverlayTypes();
   RegisterProductionTypes();
   RegisterSkillTypes();
   RegisterEnemyTypes();
@@ -52,6 +58,8 @@ void BindFeatures(ScriptApi& api) {
   BindCharacters(api);
   BindPartnerViews(api);
   BindItems(api);
+  BindRewards(api);
+  BindOverlay(api);
   BindProduction(api);
   BindSkills(api);
   BindBattlefield(api);

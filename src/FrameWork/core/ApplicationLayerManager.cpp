@@ -10,8 +10,12 @@
 #include "game/characters/partners/QLHuoBanManager.h"
 #include "game/characters/partners/QLHuoBanUiManager.h"
 #include "game/characters/player/QLUserPerManager.h"
+#include "game/combat/stage/QLCameraManager.h"
+#include "game/combat/stage/QLFightAudioManager.h"
 #include "game/items/equipment/QLZhuangBeiManager.h"
 #include "game/items/props/QLPropManager.h"
+#include "game/items/rewards/QLJiangLiManager.h"
+#include "game/items/rewards/QLJiangLiUIManager.h"
 #include "services/account/AccountMessages.h"
 #include "services/account/UserRequests.h"
 
@@ -37,8 +41,12 @@ void ApplicationLayerManager::InitFeatures() const {
   QLPropManager::Instance().Init();
   QLHuoBanManager::Instance().Init();
   QLZhuangBeiManager::Instance().Init();
+  QLJiangLiManager::Instance().Init(host_);
+  QLJiangLiUIManager::Instance().InitMono(host_);
   QLHongYinManager::Instance().Init();
+  QLCameraManager::Instance().Init();
   QLPropTwoManager::Instance().Init();
+  QLFightAudioManager::Instance().Init(host_);
   QLMainSelectPanelManager::Instance()->Init();
 }
 

@@ -17,6 +17,7 @@
 #include "base/Strings.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Text.h"
+#include "game/combat/stage/QLCameraManager.h"
 #include "net/NetMsgCenter.h"
 #include "services/announcements/AnnoManager.h"
 #include "services/store/TaptapManager.h"
@@ -84,7 +85,10 @@ void GameStartManager::Update() {
   UIManager::Instance().OnUpdate();
 }
 
-void GameStartManager::FixedUpdate() { NetMsgCenter::Instance().OnFixedUpdate(); }
+void GameStartManager::FixedUpdate() {
+  NetMsgCenter::Instance().OnFixedUpdate();
+  QLCameraManager::Instance().FixUpdate();
+}
 
 void GameStartManager::OnDestroy() {
   // The windows give back what they hold while every manager is still there to take it.

@@ -1,4 +1,6 @@
 #include "game/items/props/UserPropHandler.h"
+#include "FrameWork/ui/RemindMsgManager.h"
+#include "game/items/rewards/QLJiangLiManager.h"
 
 #include "base/Numbers.h"
 #include "base/Strings.h"
@@ -10,9 +12,20 @@
 namespace qiluan {
 namespace {
 
+enum class SearchCode { NoScroll = 1, NothingFound = 2, Found = 3 };
+
 void StoreIfCount(int id, std::string_view text) {
   auto& props = QLPropManager::Instance();
   if (props.ToolsGetData(text)) props.SetDicPropMap(id, std::string(text));
+}
+
+/// "id,count"
+void ShowFind(std::string_view text) {
+  const auto fields = TrySplit<2>(text, ',');
+  if (!fields) return;
+  const auto [id, count] = ParseInts(*fields);
+  auto& rewards = QLJiangLiManager::Instance();
+  rewards.AddJiangLi(rewards.GetOnePropQLJiangLiDataList(id, count), "");
 }
 
 }  // namespace
@@ -33,6 +46,8 @@ void UserPropHandler::OnReceive(int subCode, const Value& value) {
       return R2COnPropDataChange(TextOf(value));
     case items::Materials:
       return R2CGetPropTwoAllData(TextOf(value));
+    case items::SearchResult:
+      return R2CXianLvSouSuoProp(TextOf(value));
   }
 }
 
@@ -76,6 +91,20 @@ void UserPropHandler::R2COnPropDataChange(std::string_view text) {
 void UserPropHandler::R2CGetPropTwoAllData(std::string_view text) {
   if (!TrySplit<item::MaterialCount>(text, ';')) return LogError("数据不是15个");
   QLPropTwoManager::Instance().ServerSetMap(ParseIntPairs(text, ';'));
+}
+
+void UserPropHandler::R2CXianLvSouSuoProp(std::string_view text) {
+  const auto fields = TrySplit<2>(text, ';');
+  if (!fields) return LogError("错误的数据...");
+  const auto [code, find] = *fields;
+  switch (static_cast<SearchCode>(ParseInt(code))) {
+    case SearchCode::Found:
+      return ShowFind(find);
+    case SearchCode::NothingFound:
+      return RemindMsgManager::Instance()->DebugLog3("未寻找到宝物...");
+    case SearchCode::NoScroll:
+      return Toast("太古卷轴道具不足...");
+  }
 }
 
 }  // namespace qiluan

@@ -19,6 +19,7 @@ class UserPropHandler : public BaseHandler {
   void R2CReduceZhuJiDan(const Value& value);
   void R2COnPropDataChange(std::string_view text);
   void R2CGetPropTwoAllData(std::string_view text);
+  void R2CXianLvSouSuoProp(std::string_view text);
 };
 
 }  // namespace qiluan

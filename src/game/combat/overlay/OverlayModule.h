@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qiluan {
+
+class ScriptApi;
+
+void RegisterOverlayTypes();
+void BindOverlay(ScriptApi& api);
+
+}  // namespace qiluan

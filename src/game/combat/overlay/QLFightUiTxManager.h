@@ -1,0 +1,58 @@
+#pragma once
+
+#include <string>
+
+#include "FrameWork/res/NodePool.h"
+#include "base/Singleton.h"
+#include "engine/ui/Text.h"
+
+namespace qiluan {
+
+/// The kinds of floating text, each with a motion of its own.
+namespace floating {
+inline constexpr int Value = 1;
+inline constexpr int Drop = 2;
+inline constexpr int SkillName = 3;
+inline constexpr int Notice = 4;
+inline constexpr int Attack = 5;
+}  // namespace floating
+
+/// Shows the rich texts (Tx) that float up over a fight. A kind that is none of `floating` shows nothing.
+class QLFightUiTxManager : public Singleton<QLFightUiTxManager> {
+ public:
+  /// Over a position of the world.
+  void ShowUiTx(std::string msg, Vector3 pos, int type, float scal);
+  /// At a position of the UI.
+  void ShowUiTxUIPos(std::string msg, Vector3 pos, int type, float scal);
+
+  Handle<Node> GetUITxObj();
+  Handle<Node> LoadObj(Handle<Node> parent) const { return uiPools.Load(parent); }
+  void RecycleObj(Handle<Node> obj) { uiPools.Recycle(obj); }
+
+  /// Empties the pool, so that texts appear under `tf` from now on.
+  void SetUiTf(Handle<Node> tf);
+  void Dispose();
+
+  static constexpr int maxCount = 20;
+  NodePool uiPools{"Assets/GameCS/QiluanXianlv/Res/qlfight/uiAnimTx.prefab", maxCount};
+  Handle<Node> uiTxTf;  ///< The parent of new texts; the window root while there is no other.
+  DESCRIBE(QLFightUiTxManager, (), uiTxTf)
+
+ private:
+  void DefaultToWindowRoot();
+};
+
+/// The label of a floating text, on a child of the text's root.
+class QLFightUiTxPanel : public Component {
+ public:
+  static void Annotate(Type& type);
+
+  void ShowTx(std::string msg) { uiTx->text = std::move(msg); }
+  /// Gives the text back. Each state of its animation ends with this.
+  void OnUiDispose();
+
+  Handle<Text> uiTx;
+  DESCRIBE(QLFightUiTxPanel, (Component), uiTx)
+};
+
+}  // namespace qiluan

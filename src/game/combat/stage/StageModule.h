@@ -1,0 +1,7 @@
+#pragma once
+
+namespace qiluan {
+
+void RegisterStageTypes();
+
+}  // namespace qiluan

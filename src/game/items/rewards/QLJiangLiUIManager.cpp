@@ -1,0 +1,65 @@
+#include "game/items/rewards/QLJiangLiUIManager.h"
+
+#include <utility>
+
+#include "FrameWork/tools/AudioManager.h"
+#include "game/items/rewards/QLJiangLiManager.h"
+#include "game/items/rewards/UiJiangLiItem.h"
+
+namespace qiluan {
+namespace {
+
+constexpr double SecondsPerCell = 0.3;
+
+}  // namespace
+
+void QLJiangLiUIManager::Init(Handle<Node> mOneTF, Handle<Node> mTwoTF, Handle<Node> mrectTF) {
+  oneTf = std::move(mOneTF);
+  twoTf = std::move(mTwoTF);
+  cells.recycleTF = std::move(mrectTF);
+}
+
+void QLJiangLiUIManager::LoadOne() {
+  allTempId.clear();
+  const auto& queue = QLJiangLiManager::Instance().GetAllMap();
+  if (!queue.empty()) ShowCell(queue.front(), oneTf);
+}
+
+void QLJiangLiUIManager::LoadAll() {
+  StopPacing();
+  cells.ClearAllCache();
+  allTempId.clear();
+  pacing_ = mono->StartRoutine(ShowJiangLi(QLJiangLiManager::Instance().GetAllMap()));
+}
+
+Routine QLJiangLiUIManager::ShowJiangLi(std::vector<QLJiangLiData> dataJL) {
+  for (const QLJiangLiData& entry : dataJL) {
+    co_await Seconds(SecondsPerCell);
+    ShowCell(entry, twoTf);
+  }
+}
+
+void QLJiangLiUIManager::ShowCell(const QLJiangLiData& entry, Handle<Node> parent) {
+  const auto cell = cells.AddCell<UiJiangLiItem>(std::move(parent));
+  if (!cell) return;
+  cell->Init(MakeRef<QLJiangLiData>(entry));
+  AudioManager::Instance().PlayBtn(sound::Reward);
+  allTempId.push_back(entry.Id);
+}
+
+void QLJiangLiUIManager::DisposeId() {
+  StopPacing();
+  QLJiangLiManager::Instance().CloseJiangLi(std::exchange(allTempId, {}));
+}
+
+void QLJiangLiUIManager::Dispose() {
+  StopPacing();
+  cells.ReleaseAll();
+  oneTf = twoTf = nullptr;
+}
+
+void QLJiangLiUIManager::StopPacing() {
+  if (mono) mono->StopRoutine(pacing_);
+}
+
+}  // namespace qiluan

@@ -1,0 +1,26 @@
+#include "game/items/rewards/RewardsModule.h"
+
+#include "engine/script/ScriptApi.h"
+#include "game/items/rewards/QLJiangLiManager.h"
+#include "game/items/rewards/QLJiangLiUIManager.h"
+#include "game/items/rewards/UiJiangLiItem.h"
+
+namespace qiluan {
+
+void RegisterRewardTypes() { RegisterTypes<UIQLChouJiangShowPanel, UiJiangLiItem>(); }
+
+void BindRewards(ScriptApi& api) {
+  api.Types<QLJiangLiData>();
+  SCRIPT_CLASS(api, QLJiangLiManager, AddJiangLi, PlayOne, PlayAll, CloseJiangLi, GetAllMap, GetDisStr)
+      .Method("GetOnePropQLJiangLiDataList",
+              [](QLJiangLiManager& rewards, int propId, int count, int typeC) {
+                return rewards.GetOnePropQLJiangLiDataList(propId, count, typeC);
+              })
+      .Method("GetOnePropQLJiangLiDataList",
+              [](QLJiangLiManager& rewards, const OrderedMap<int, int>& mapAll, int typeC) {
+                return rewards.GetOnePropQLJiangLiDataList(mapAll, typeC);
+              });
+  SCRIPT_CLASS(api, QLJiangLiUIManager, Init, LoadOne, LoadAll, DisposeId, Dispose);
+}
+
+}  // namespace qiluan

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qiluan {
+
+class ScriptApi;
+
+void RegisterRewardTypes();
+void BindRewards(ScriptApi& api);
+
+}  // namespace qiluan
