@@ -1,4 +1,4 @@
--- What the line-up window and the partner picker share.
+-- What the windows with a list of partners share.
 local PartnerList = {}
 
 local PLAYER_ID = 1000
@@ -21,11 +21,10 @@ function PartnerList.kind_of(partner)
   return QLPingZhiLvManager.Instance:GetPingZhiName(partner.PingZhiLv) .. " · " .. ROLES[partner.DingWeiZhiYe]
 end
 
---- Starts `list`, and keeps the window's <partner-detail> showing its selected partner.
+--- Keeps the window's <partner-detail> showing the selected partner of `list`.
 function PartnerList.attach(window, list)
   local panel = window.panel
   local traits = panel.DisTx:GetNode():Parent():Find("traits"):GetComponent("Text")
-  list:Init(panel.ui2TF)
   window:listen(list.OnSelectClick, function()
     local partner = list.OnSelectData
     panel.manSelectBg:GetComponent("SpriteLoader"):Show(partner.imgPath)
@@ -33,6 +32,33 @@ function PartnerList.attach(window, list)
     traits.text = PartnerList.kind_of(partner) .. " · " .. realm_of(partner.Id)
     panel.DisTx.text = ColorTools.ExpandTags(partner.Dis)
   end)
+end
+
+--- Lets a click empty one of the window's slots, which are of that class. Gives a function that fills them anew.
+function PartnerList.attach_slots(window, list, class)
+  local slots = {}
+  local function read_slots()
+    local ids = {}
+    for _, slot in ipairs(slots) do
+      if slot.banData then table.insert(ids, slot.banData.Id) end
+    end
+    list.tempAddSZList = ids
+  end
+
+  for index, node in ipairs(window.panel.selectObjMap) do
+    slots[index] = node:GetComponent(class)
+    window:on_click(node:GetComponent("Button"), function()
+      slots[index]:ClearImg()
+      read_slots()
+    end)
+  end
+  return function(partners)
+    for index, slot in ipairs(slots) do
+      slot:ClearImg()
+      if partners[index] then slot:Show(partners[index]) end
+    end
+    read_slots()
+  end
 end
 
 return PartnerList

@@ -9,6 +9,7 @@ function Picker:OnAwake()
   local panel = self.panel
   self.list = QLHuoBanSelectUIManager.Instance
   self.former_id = QLHuoBanSelectManager.Instance.CurMainHuoBanId
+  self.list:Init(panel.ui2TF)
   PartnerList.attach(self, self.list)
   QualityTabs.attach(self, self.list, panel.itemTF)
   self:on_click(panel.btnYiYongYou, self.show_owned)

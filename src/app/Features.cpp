@@ -18,6 +18,7 @@
 #include "game/items/rewards/RewardsModule.h"
 #include "game/modes/battlefield/BattlefieldModule.h"
 #include "game/progression/production/ProductionModule.h"
+#include "game/progression/spiritpool/SpiritPoolModule.h"
 #include "net/NetModule.h"
 #include "services/ServicesModule.h"
 #include "services/account/AccountModule.h"
@@ -42,6 +43,7 @@ void RegisterFeatureTypes() {
   RegisterSkillTypes();
   RegisterEnemyTypes();
   RegisterBattlefieldTypes();
+  RegisterSpiritPoolTypes();
   RegisterServicesTypes();
   RegisterHotTypes();
   RegisterScriptTypes();
@@ -63,6 +65,7 @@ void BindFeatures(ScriptApi& api) {
   BindProduction(api);
   BindSkills(api);
   BindBattlefield(api);
+  BindSpiritPool(api);
   BindServices(api);
 }
 

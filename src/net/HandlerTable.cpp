@@ -2,6 +2,7 @@
 #include "game/characters/player/AttributeHandlers.h"
 #include "game/items/equipment/QLZhuangBeiHandler.h"
 #include "game/items/props/UserPropHandler.h"
+#include "game/progression/spiritpool/QLLingChiXiuLianHandler.h"
 #include "net/DetectHeartbeatManager.h"
 #include "net/NetMsgCenter.h"
 #include "services/account/AccountHandler.h"
@@ -18,6 +19,7 @@ void NetMsgCenter::InitHandler() {
   handlers_[op::Attributes] = std::make_unique<GeRenAttributeHandler>();
   handlers_[op::Partners] = std::make_unique<UserHuoBanHandler>();
   handlers_[op::Items] = std::make_unique<UserPropHandler>();
+  handlers_[op::SpiritPool] = std::make_unique<QLLingChiXiuLianHandler>();
   handlers_[op::Equipment] = std::make_unique<QLZhuangBeiHandler>();
 }
 

@@ -14,6 +14,7 @@ void Serve(Request& request) {
     case op::Attributes: return ServeAttributes(request);
     case op::Partners: return ServePartners(request);
     case op::Items: return ServeItems(request);
+    case op::SpiritPool: return ServeSpiritPool(request);
     case op::Equipment: return ServeEquipment(request);
   }
   // clang-format on

@@ -15,6 +15,7 @@ void ServeCultivation(Request& request);
 void ServeAttributes(Request& request);
 void ServePartners(Request& request);
 void ServeItems(Request& request);
+void ServeSpiritPool(Request& request);
 void ServeEquipment(Request& request);
 
 }  // namespace qiluan::devserver

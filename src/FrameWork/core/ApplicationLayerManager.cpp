@@ -16,6 +16,9 @@
 #include "game/items/props/QLPropManager.h"
 #include "game/items/rewards/QLJiangLiManager.h"
 #include "game/items/rewards/QLJiangLiUIManager.h"
+#include "game/progression/spiritpool/QLLingChiManager.h"
+#include "game/progression/spiritpool/QLLingChiPlayerXLManager.h"
+#include "game/progression/spiritpool/QLLingChiUiManager.h"
 #include "services/account/AccountMessages.h"
 #include "services/account/UserRequests.h"
 
@@ -40,6 +43,8 @@ void ApplicationLayerManager::InitFeatures() const {
   QLUserPerManager::Instance().Init(host_);
   QLPropManager::Instance().Init();
   QLHuoBanManager::Instance().Init();
+  QLLingChiManager::Instance().Init(host_);
+  QLLingChiPlayerXLManager::Instance().Init(host_);
   QLZhuangBeiManager::Instance().Init();
   QLJiangLiManager::Instance().Init(host_);
   QLJiangLiUIManager::Instance().InitMono(host_);
@@ -65,6 +70,7 @@ Routine ApplicationLayerManager::ShowFight() {
 void ApplicationLayerManager::OnDestroy() {
   TxconfigManager::Instance().Dispose();
   QLHuoBanUiManager::Instance().Dispose();
+  QLLingChiUiManager::Instance().Dispose();
   if (const auto& bar = QLMainSelectPanelManager::Instance()) bar->Dispose();
   AudioClipManager::Instance().Dispose();
   SpriteManager::Instance().Dispose();

@@ -9,6 +9,7 @@ inline constexpr int FoundationPill = 2003;  ///< 筑基丹 (ZhuJiDan), the fuel
 inline constexpr int SpiritStone = 2004;     ///< 灵石 (LingShi)
 inline constexpr int SpiritCore = 2005;      ///< 灵核 (LingHe)
 inline constexpr int NascentPill = 2038;     ///< 元婴丹 (YuanYingDan)
+inline constexpr int ClearPill = 2039;       ///< 清元丹 (QingYuanDan)
 
 /// The items of the second kind, which have plain counts.
 inline constexpr int FirstMaterial = 2023;

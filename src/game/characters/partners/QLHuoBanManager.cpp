@@ -104,13 +104,13 @@ void QLHuoBanManager::UpdateHuoBanList(std::vector<int> list) {
   OnHuoBanListChange.Raise();
 }
 
-std::vector<Ref<QLHuoBanData>> QLHuoBanManager::GetAllSZHuoBanData() const {
-  std::vector<Ref<QLHuoBanData>> lineUp;
+std::vector<Ref<QLHuoBanData>> QLHuoBanManager::OwnedByQuality(const std::vector<int>& ids) const {
+  std::vector<Ref<QLHuoBanData>> owned;
   for (const auto& [id, partner] : allHuoBanMap) {
-    lineUp.insert(lineUp.end(), std::ranges::count(huoBanMoLingMap, id), partner);
+    owned.insert(owned.end(), std::ranges::count(ids, id), partner);
   }
-  std::ranges::stable_sort(lineUp, std::greater(), &QLHuoBanData::PingZhiLv);
-  return lineUp;
+  std::ranges::stable_sort(owned, std::greater(), &QLHuoBanData::PingZhiLv);
+  return owned;
 }
 
 std::optional<std::vector<int>> QLHuoBanManager::GetMoRenSkill(int id, std::optional<int> indexNow) const {

@@ -60,7 +60,8 @@ class QLHuoBanManager : public Singleton<QLHuoBanManager> {
   const std::vector<int>& GetHuoBanUpMap() const { return huoBanMoLingMap; }
   bool CheckIsInFightList(int id) const { return Contains(huoBanMoLingMap, id); }
   /// The owned records of the line-up, the highest quality first.
-  std::vector<Ref<QLHuoBanData>> GetAllSZHuoBanData() const;
+  std::vector<Ref<QLHuoBanData>> GetAllSZHuoBanData() const { return OwnedByQuality(huoBanMoLingMap); }
+  std::vector<Ref<QLHuoBanData>> OwnedByQuality(const std::vector<int>& ids) const;
 
   /// The default (MoRen) skills; none for a partner that is not owned. An immortal partner has those of its seal
   /// level, or of `indexNow`, and without a seal an empty list.

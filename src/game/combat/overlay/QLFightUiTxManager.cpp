@@ -15,12 +15,17 @@ constexpr std::array StatesByKind{"idle", "idle2", "idle3", "idle4", "idle5"};
 }  // namespace
 
 void QLFightUiTxManager::ShowUiTx(std::string msg, Vector3 pos, int type, float scal) {
-  ShowUiTxUIPos(std::move(msg), CamerTools::GetWorldToScreenPos(pos), type, scal);
+  Show(std::move(msg), nullptr, CamerTools::GetWorldToScreenPos(pos), type, scal);
 }
 
 void QLFightUiTxManager::ShowUiTxUIPos(std::string msg, Vector3 pos, int type, float scal) {
+  Show(std::move(msg), uiPosTf, pos, type, scal);
+}
+
+void QLFightUiTxManager::Show(std::string msg, Handle<Node> parent, Vector3 pos, int type, float scal) {
   const Handle<Node> obj = GetUITxObj();
   if (!obj) return;
+  obj->SetParent(parent ? parent : uiTxTf);
   obj->localScale = Vector3(scal);
   obj->SetLocalPosition(pos);
   const auto panel = obj->GetComponentInChildren<QLFightUiTxPanel>();

@@ -35,10 +35,12 @@ class QLFightUiTxManager : public Singleton<QLFightUiTxManager> {
 
   static constexpr int maxCount = 20;
   NodePool uiPools{"Assets/GameCS/QiluanXianlv/Res/qlfight/uiAnimTx.prefab", maxCount};
-  Handle<Node> uiTxTf;  ///< The parent of new texts; the window root while there is no other.
-  DESCRIBE(QLFightUiTxManager, (), uiTxTf)
+  Handle<Node> uiTxTf;   ///< The parent of new texts; the window root while there is no other.
+  Handle<Node> uiPosTf;  ///< If set, takes the texts at UI positions: for a window that covers a running fight.
+  DESCRIBE(QLFightUiTxManager, (), uiTxTf, uiPosTf)
 
  private:
+  void Show(std::string msg, Handle<Node> parent, Vector3 pos, int type, float scal);
   void DefaultToWindowRoot();
 };
 

@@ -1,0 +1,27 @@
+#include "game/progression/spiritpool/SpiritPoolModule.h"
+
+#include "engine/script/ScriptApi.h"
+#include "game/progression/spiritpool/QLLingChiManager.h"
+#include "game/progression/spiritpool/QLLingChiPlayerXLManager.h"
+#include "game/progression/spiritpool/QLLingTiDataManager.h"
+#include "game/progression/spiritpool/SpiritPoolCells.h"
+#include "game/progression/spiritpool/SpiritPoolPanels.h"
+
+namespace qiluan {
+
+void RegisterSpiritPoolTypes() {
+  RegisterTypes<QLLingTiDataConfig, UIQLLingChiXiuLianPanel, UIQLLingChiSelectPanel, UIQLHuoBanShengJiPanel>();
+  RegisterTypes<QLLCXiuLianItem, UILingChiTouXiangItem, UiLingChiShowItem, UiLCSelectItem>();
+}
+
+void BindSpiritPool(ScriptApi& api) {
+  SCRIPT_CLASS(api, QLLingChiManager, GetMaxXiuWei, GetXiuWeiById, GetAllSZHuoBanData, IsXiuWeiUp, ReportPendingGain);
+  SCRIPT_CLASS(api, QLLingChiPlayerXLManager, LoadPlyerXiuLian, Dispose);
+  SCRIPT_CLASS(api, QLLingChiUiManager, Init, LoadAllHuoBan, ShowAddXiuWeiTx, DisposeAllObj, InitTouXiang,
+               LoadAllTouXiangItem, Init2, LoadAllMap, LoadOneType, ClearTempHuoBanMap, GetListFiveTop, IsChangeHBList,
+               SendChange, DisposeUi, Dispose);
+  SCRIPT_CLASS(api, UILingChiTouXiangItem, SetTouXiangUp);
+  SCRIPT_CLASS(api, UiLCSelectItem, ShowImg, Show, banData);
+}
+
+}  // namespace qiluan

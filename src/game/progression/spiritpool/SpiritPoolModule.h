@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qiluan {
+
+class ScriptApi;
+
+void RegisterSpiritPoolTypes();
+void BindSpiritPool(ScriptApi& api);
+
+}  // namespace qiluan
