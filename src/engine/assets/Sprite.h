@@ -20,6 +20,8 @@ class Sprite : public Asset {
   Vector2 Size() const { return Vector2(pixelSize_) / pixelsPerUnit_; }
   const Insets& Border() const { return border_; }
   float PixelsPerUnit() const { return pixelsPerUnit_; }
+  /// The same for the same picture and border, also when its bundle has been opened anew.
+  size_t Fingerprint() const { return fingerprint_; }
   /// A damaged picture is logged once and gives one clear pixel.
   const Bitmap& Pixels() const;
 
@@ -31,6 +33,7 @@ class Sprite : public Asset {
   glm::ivec2 pixelSize_;
   Insets border_;
   float pixelsPerUnit_;
+  size_t fingerprint_;
 };
 
 }  // namespace qiluan

@@ -123,7 +123,7 @@ void Renderer::DrawPicture(const PictureDraw& picture) {
     const glm::ivec2 stampSize = glm::min(size, LargestStamp);
     const float borderScale =
         sprite.Border() == Insets() ? 0 : std::min(frame.scale.x, frame.scale.y) / sprite.PixelsPerUnit();
-    const StampCache::Key key{.spriteId = sprite.InstanceId(),
+    const StampCache::Key key{.sprite = sprite.Fingerprint(),
                               .width = stampSize.x,
                               .height = stampSize.y,
                               .scale = std::round(borderScale * ScaleSteps) / ScaleSteps,

@@ -7,21 +7,37 @@
 namespace qiluan {
 namespace {
 
-constexpr int64_t FramesKept = 120;
+constexpr int64_t FramesTextIsKept = 120;
 constexpr int64_t IdlePixelBudget = 2 << 20;
+/// What a texture costs however small it is.
+constexpr int64_t LeastPixels = 4096;
+
+int64_t PixelsOf(const StampCache::Entry& entry) { return std::max(int64_t{entry.size.x} * entry.size.y, LeastPixels); }
 
 }  // namespace
 
 void StampCache::EndFrame() {
-  int64_t usedPixels = 0;
-  int64_t idlePixels = 0;
-  for (const auto& [key, entry] : entries_) {
-    (entry.lastUsed == frame_ ? usedPixels : idlePixels) += int64_t{entry.size.x} * entry.size.y;
-  }
+  // A text's stamp serves one label, but a picture's serves its window again whenever that opens.
+  std::erase_if(entries_, [&](const auto& item) {
+    return item.first.shape && item.second.lastUsed < frame_ - FramesTextIsKept;
+  });
+
   // A backdrop that glides is a pixel wider or narrower by turns, and the larger the window, the larger those stamps.
-  const int64_t oldestKept = idlePixels > IdlePixelBudget + 3 * usedPixels ? frame_ : frame_ - FramesKept;
-  if (idlePixels > 0) std::erase_if(entries_, [&](const auto& item) { return item.second.lastUsed < oldestKept; });
+  int64_t excess = -IdlePixelBudget;
+  for (const auto& [key, entry] : entries_) excess += entry.lastUsed == frame_ ? -3 * PixelsOf(entry) : PixelsOf(entry);
+  if (excess > 0) DropOldest(excess);
   ++frame_;
+}
+
+void StampCache::DropOldest(int64_t pixels) {
+  std::vector<decltype(entries_)::iterator> byAge;
+  for (auto item = entries_.begin(); item != entries_.end(); ++item) byAge.push_back(item);
+  std::ranges::sort(byAge, {}, [](const auto& item) { return item->second.lastUsed; });
+  for (const auto& item : byAge) {
+    if (pixels <= 0) return;
+    pixels -= PixelsOf(item->second);
+    entries_.erase(item);
+  }
 }
 
 StampCache::Entry StampCache::Upload(const Stamp& stamp) {

@@ -16,7 +16,7 @@ class StampCache {
   struct Key {
     friend auto operator<=>(const Key&, const Key&) = default;
 
-    int spriteId = 0;
+    size_t sprite = 0;  ///< Its fingerprint.
     int width = 0;
     int height = 0;
     std::shared_ptr<const TextShape> shape;
@@ -46,12 +46,13 @@ class StampCache {
     return found->second;
   }
 
-  /// Drops what has not been used for a while, or not in this frame when there is too much of that.
+  /// Drops the texts that have not been used for a while, and the longest unused stamps when there are too many.
   void EndFrame();
   void Clear() { entries_.clear(); }
 
  private:
   Entry Upload(const Stamp& stamp);
+  void DropOldest(int64_t pixels);
 
   SDL_Renderer& renderer_;
   std::map<Key, Entry> entries_;
