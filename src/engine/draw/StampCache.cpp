@@ -18,9 +18,8 @@ int64_t PixelsOf(const StampCache::Entry& entry) { return std::max(int64_t{entry
 
 void StampCache::EndFrame() {
   // A text's stamp serves one label, but a picture's serves its window again whenever that opens.
-  std::erase_if(entries_, [&](const auto& item) {
-    return item.first.shape && item.second.lastUsed < frame_ - FramesTextIsKept;
-  });
+  std::erase_if(entries_,
+                [&](const auto& item) { return item.first.shape && item.second.lastUsed < frame_ - FramesTextIsKept; });
 
   // A backdrop that glides is a pixel wider or narrower by turns, and the larger the window, the larger those stamps.
   int64_t excess = -IdlePixelBudget;
