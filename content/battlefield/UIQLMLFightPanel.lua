@@ -3,6 +3,7 @@ local Hud = import("Hud")
 local Battlefield = Window.define("UIQLMLFightPanel")
 
 local MAP = 1
+local BATTLEFIELD_OPCODE, CLAIM_REWARD = 7, 4
 local LINKED_WINDOWS = {
   btnLingShow = "UILingShouPanel",
   btnXiuLian = "UIQLLingChiXiuLianPanel",
@@ -10,15 +11,72 @@ local LINKED_WINDOWS = {
 }
 
 function Battlefield:OnAwake()
-  local panel = self.panel
+  local panel, field = self.panel, QLMoLingZhanChangManager.Instance
   Hud.attach(self)
   for button, window in pairs(LINKED_WINDOWS) do
     self:on_click(panel[button], function() Window.open(window) end)
   end
-  self:on_click(panel.btnWenHao, function()
-    QLNeiRongManager.Instance:OpenPanel(QLNeiRongManager.SecretRealmHelp, "魔灵战场")
-  end)
+  self:on_click(panel.btnWenHao, self.show_help)
   self:on_click(panel.btnSheQu, function() panel:OpenSheQu() end)
   self:on_click(panel.btnJiaQun, function() panel:OpenJiaQun() end)
+  self:on_click(panel.btnLingQu, self.claim_reward)
+  self:on_change(panel.togNext, self.set_auto_advance)
+  self:listen(field.OnNextTogChange, self.set_auto_advance)
+  self:listen(field.OnCengShuChange, self.show_floor)
+  self:listen(field.OnLingQuChange, self.show_reward)
+  panel.togNext.isOn = field:GetAutoNext()
+
   QLMapManager.Instance:LoadMap(MAP)
+  QLUserChanChuManager.Instance:SetState(QLChanChuState.MoLing)
+  QLFightUiTxManager.Instance:SetUiTf(panel.ui2TF)
+  QLPropUIManager.Instance:Init(panel.ui2TF)
+  field:InitPanel(GameStartManager.Instance.gameObjRoot, panel.recTF)
+  field:SetIsOnFight(true)
+  self:OnUpdate()
+end
+
+-- At the start of the game the window may open before the server has sent the party.
+function Battlefield:OnUpdate()
+  if self.has_started then return end
+  local field = QLMoLingZhanChangManager.Instance
+  if not field:IsPartyKnown() then return end
+  self.has_started = true
+  self:show_floor()
+  self:listen(QLHuoBanManager.Instance.OnHuoBanListChange, function() field:OnHuoBanListChange() end)
+  field:StartLoadAllPlayer(GameStartManager.Instance.gameObjRoot, self.panel.recTF)
+end
+
+function Battlefield.OnClose()
+  QLMoLingZhanChangManager.Instance:Dispose()
+  QLFightUiTxManager.Instance:SetUiTf(nil)
+  QLUserChanChuManager.Instance:SetState(QLChanChuState.Idle)
+end
+
+function Battlefield:set_auto_advance(is_on)
+  self.panel.togNext.isOn = is_on
+  QLMoLingZhanChangManager.Instance:SetIsNextZiDong(is_on)
+end
+
+function Battlefield:show_floor()
+  self.panel.txCeng.text = ("第 %d 层"):format(QLMoLingZhanChangManager.Instance:GetCengShu())
+  local income = QLMoLingLvDaoJuDataManager.Instance:GetMianData()
+  self.panel.txChanChu.text =
+    income and ("每次击杀  灵石 +%d  灵核 +%d"):format(income.LingShiTimeCount, income.LingHeTimeCount) or ""
+  self:show_reward()
+end
+
+function Battlefield:show_reward()
+  local field = QLMoLingZhanChangManager.Instance
+  local waiting = math.max(field:GetCengShu() - field.curMaxCengShuJiangLi, 0)
+  self.panel.txNow1.text = ("已领至 %d 层"):format(field.curMaxCengShuJiangLi)
+  self.panel.txNow2.text = ("可领 %d 层"):format(waiting)
+  self.panel.objLingQu:SetActive(waiting > 0)
+end
+
+function Battlefield.claim_reward()
+  NetMsgCenter.Instance:SendMsg(BATTLEFIELD_OPCODE, CLAIM_REWARD, UserLoginManager.Instance:GetUserID())
+end
+
+function Battlefield.show_help()
+  QLNeiRongManager.Instance:OpenPanel(QLNeiRongManager.SecretRealmHelp, "魔灵战场")
 end

@@ -10,6 +10,7 @@
 #include "engine/ui/UiModule.h"
 #include "game/characters/CharactersModule.h"
 #include "game/characters/partners/PartnerViewsModule.h"
+#include "game/combat/CombatModule.h"
 #include "game/combat/enemies/EnemiesModule.h"
 #include "game/combat/overlay/OverlayModule.h"
 #include "game/combat/skills/SkillsModule.h"
@@ -42,6 +43,7 @@ void RegisterFeatureTypes() {
   RegisterProductionTypes();
   RegisterSkillTypes();
   RegisterEnemyTypes();
+  RegisterCombatTypes();
   RegisterBattlefieldTypes();
   RegisterSpiritPoolTypes();
   RegisterServicesTypes();
@@ -64,6 +66,7 @@ void BindFeatures(ScriptApi& api) {
   BindOverlay(api);
   BindProduction(api);
   BindSkills(api);
+  BindCombat(api);
   BindBattlefield(api);
   BindSpiritPool(api);
   BindServices(api);

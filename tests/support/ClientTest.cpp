@@ -15,11 +15,7 @@ void ClientTest::TearDown() {
   EXPECT_THAT(errors.Take(), testing::IsEmpty());
 }
 
-void ClientTest::EnterGame() {
-  play::EnterGame(*session);
-  // The battlefield has no window yet.
-  EXPECT_THAT(errors.Take(), testing::Each(testing::EndsWith("UIQLMLFightPanel")));
-}
+void ClientTest::EnterGame() { play::EnterGame(*session); }
 
 void ClientTest::WaitFor(std::string_view window) {
   session->WaitUntil(window, [window] { return IsShown(window); });

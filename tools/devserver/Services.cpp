@@ -15,6 +15,7 @@ void Serve(Request& request) {
     case op::Partners: return ServePartners(request);
     case op::Items: return ServeItems(request);
     case op::SpiritPool: return ServeSpiritPool(request);
+    case op::Battlefield: return ServeBattlefield(request);
     case op::Equipment: return ServeEquipment(request);
   }
   // clang-format on

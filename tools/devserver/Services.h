@@ -16,6 +16,7 @@ void ServeAttributes(Request& request);
 void ServePartners(Request& request);
 void ServeItems(Request& request);
 void ServeSpiritPool(Request& request);
+void ServeBattlefield(Request& request);
 void ServeEquipment(Request& request);
 
 }  // namespace qiluan::devserver

@@ -10,7 +10,13 @@
 #include "game/characters/partners/QLHuoBanManager.h"
 #include "game/characters/partners/QLHuoBanUiManager.h"
 #include "game/characters/player/QLUserPerManager.h"
+#include "game/combat/overlay/QLFightUiTxManager.h"
+#include "game/combat/overlay/QLPropUIManager.h"
+#include "game/combat/overlay/UIFightCom.h"
+#include "game/combat/skills/QLSkillObjManager.h"
+#include "game/combat/stage/FighterPools.h"
 #include "game/combat/stage/QLCameraManager.h"
+#include "game/combat/stage/QLEffectManager.h"
 #include "game/combat/stage/QLFightAudioManager.h"
 #include "game/items/equipment/QLZhuangBeiManager.h"
 #include "game/items/props/QLPropManager.h"
@@ -19,6 +25,7 @@
 #include "game/progression/spiritpool/QLLingChiManager.h"
 #include "game/progression/spiritpool/QLLingChiPlayerXLManager.h"
 #include "game/progression/spiritpool/QLLingChiUiManager.h"
+#include "game/modes/battlefield/QLMoLingZhanChangManager.h"
 #include "services/account/AccountMessages.h"
 #include "services/account/UserRequests.h"
 
@@ -45,6 +52,7 @@ void ApplicationLayerManager::InitFeatures() const {
   QLHuoBanManager::Instance().Init();
   QLLingChiManager::Instance().Init(host_);
   QLLingChiPlayerXLManager::Instance().Init(host_);
+  QLMoLingZhanChangManager::Instance().Init(host_);
   QLZhuangBeiManager::Instance().Init();
   QLJiangLiManager::Instance().Init(host_);
   QLJiangLiUIManager::Instance().InitMono(host_);
@@ -60,6 +68,7 @@ Routine ApplicationLayerManager::ShowFight() {
   auto& windows = UIManagerTools::Instance();
   windows.CloseQLWaitPanel();
   QLSceneUIManager::Instance().SetCurrentPanelType(ScenePanelType::MainPanel);
+  QLMoLingZhanChangManager::Instance().SetIsOnFight(true);
   windows.OpenQLMoLingFightPanel();
   windows.CloseQLHomeUiPanel();
   windows.OpenQLMoLingFightPanel();
@@ -68,7 +77,17 @@ Routine ApplicationLayerManager::ShowFight() {
 }
 
 void ApplicationLayerManager::OnDestroy() {
+  QLSkillObjManager::Instance().Dispose();
+  QLEnemyFightManager::Instance().Dispose();
   TxconfigManager::Instance().Dispose();
+  QLMoLingZhanChangManager::Instance().SetIsOnFight(false);
+  QLEffectManager::Instance().Dispose();
+  QLFightUiTxManager::Instance().Dispose();
+  QLFigthUiManager::Instance().Dispose();
+  QLPlayerFightManager::Instance().Dispose();
+  QLEnemyFightManager::Instance().Dispose();
+  QLPropUIManager::Instance().Dispose();
+  QLMoLingZhanChangManager::Instance().Dispose();
   QLHuoBanUiManager::Instance().Dispose();
   QLLingChiUiManager::Instance().Dispose();
   if (const auto& bar = QLMainSelectPanelManager::Instance()) bar->Dispose();

@@ -14,6 +14,7 @@ class QLHongYinManager : public Singleton<QLHongYinManager> {
   int GetHuoBanHongYinLv(int huoBanId) const { return ValueOr(allHuoBanMap, huoBanId); }
 
   OrderedMap<int, int> allHuoBanMap;  ///< Seal level by partner.
+  bool hasServerData = false;
 };
 
 }  // namespace qiluan

@@ -48,6 +48,7 @@ void UserHuoBanHandler::R2CGetAllHongYinData(std::string_view text) {
   const auto [cultivator, state, counts, levels, cultivation] = *fields;
   if (!TrySplit<3>(cultivation, ',')) return LogError("数据异常");
   QLHongYinManager::Instance().allHuoBanMap = ParseIntPairs(levels, '/');
+  QLHongYinManager::Instance().hasServerData = true;
 }
 
 }  // namespace qiluan

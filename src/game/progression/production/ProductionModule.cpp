@@ -7,6 +7,8 @@ namespace qiluan {
 
 void RegisterProductionTypes() { RegisterTypes<QLMoLingJingJieDaoJuDataConfig>(); }
 
-void BindProduction(ScriptApi& api) { SCRIPT_CLASS(api, QLMoLingLvDaoJuDataManager, GetConfig, GetData); }
+void BindProduction(ScriptApi& api) {
+  SCRIPT_CLASS(api, QLMoLingLvDaoJuDataManager, GetConfig, GetData, GetMainLv, GetMianData);
+}
 
 }  // namespace qiluan

@@ -26,6 +26,12 @@ struct QLMoLingJingJieDaoJuDataConfig : ExcelBase {
 /// Looks up what a realm produces.
 class QLMoLingLvDaoJuDataManager
     : public TableManager<QLMoLingLvDaoJuDataManager, &QLMoLingJingJieDaoJuDataConfig::DataMap,
-                          &QLMoLingJingJieDaoJuData::Lv> {};
+                          &QLMoLingJingJieDaoJuData::Lv> {
+ public:
+  /// The realm of a battlefield floor; 0 for one that the floor table lacks.
+  int GetMainLv(int lv) const;
+  /// The row of the floor that the player is on, or none.
+  Ref<QLMoLingJingJieDaoJuData> GetMianData();
+};
 
 }  // namespace qiluan

@@ -1,0 +1,37 @@
+#include "game/modes/battlefield/QLUserPropData1Manager.h"
+
+#include <utility>
+
+#include "base/Numbers.h"
+#include "game/items/ItemIds.h"
+#include "game/items/ItemMessages.h"
+#include "game/items/props/QLPropManager.h"
+#include "game/progression/production/QLMoLingLvDaoJuDataManager.h"
+#include "services/account/UserRequests.h"
+
+namespace qiluan {
+namespace {
+
+constexpr int UnitsPerReport = 60;
+
+void Grant(int itemId, int QLMoLingJingJieDaoJuData::*column, float factor, int& pool, int report) {
+  const auto production = QLMoLingLvDaoJuDataManager::Instance().GetMianData();
+  if (!production) return;
+  const int unit = *production.*column;
+  const int amount = TruncateToInt(static_cast<float>(unit) * factor);
+  QLPropManager::Instance().AddData(itemId, amount);
+  pool = SaturatingAdd(pool, amount);
+  if (pool >= SaturatingMultiply(unit, UnitsPerReport)) SendUserFields(op::Items, report, std::exchange(pool, 0));
+}
+
+}  // namespace
+
+void QLUserPropData1Manager::AddLingShi(float beiLv) {
+  Grant(item::SpiritStone, &QLMoLingJingJieDaoJuData::LingShiTimeCount, beiLv, LingShiPoolCount, items::ReportStones);
+}
+
+void QLUserPropData1Manager::AddLingHe(float beiLv) {
+  Grant(item::SpiritCore, &QLMoLingJingJieDaoJuData::LingHeTimeCount, beiLv, LingHePoolCount, items::ReportCores);
+}
+
+}  // namespace qiluan

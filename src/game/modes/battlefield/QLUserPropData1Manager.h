@@ -1,0 +1,19 @@
+#pragma once
+
+#include "base/Singleton.h"
+
+namespace qiluan {
+
+/// Grants the battlefield's spirit stones (LingShi) and cores (LingHe) at once, and reports them in batches.
+class QLUserPropData1Manager : public Singleton<QLUserPropData1Manager> {
+ public:
+  // Each grants `beiLv` times what a kill yields on this floor.
+  void AddLingShi(float beiLv);
+  void AddLingHe(float beiLv);
+
+  // Granted, and not yet reported.
+  int LingHePoolCount = 0;
+  int LingShiPoolCount = 0;
+};
+
+}  // namespace qiluan

@@ -1,0 +1,67 @@
+#include "devserver/Inventory.h"
+#include "devserver/Party.h"
+#include "devserver/Request.h"
+#include "devserver/Services.h"
+#include "game/items/ItemIds.h"
+#include "game/modes/battlefield/BattlefieldMessages.h"
+#include "game/modes/battlefield/QLMoLingGKDataManager.h"
+
+namespace qiluan::devserver {
+namespace {
+
+using battlefield::FloorCode;
+using battlefield::RewardCode;
+
+constexpr int ScrollsPerFloor = 2;
+
+/// How far a player has come on the endless battlefield.
+struct FloorProgress {
+  int floor = FirstFloor;
+  int claimedFloor = FirstFloor;
+  DESCRIBE(FloorProgress, (), floor, claimedFloor)
+};
+
+std::string State(Player& player) {
+  const auto& progress = player.Record<FloorProgress>();
+  return fmt::format("{}/{}/{}", progress.floor, Join(player.Record<Party>().lineUp, ";"), progress.claimedFloor);
+}
+
+/// A player climbs one floor at a time, however fast, and may fall any way.
+FloorCode MoveTo(FloorProgress& progress, int floor) {
+  if (floor < FirstFloor || floor > std::min(progress.floor + 1, TopFloor)) return FloorCode::BadStep;
+  const bool hasCleared = floor > progress.floor || floor == TopFloor;
+  progress.floor = floor;
+  return hasCleared ? FloorCode::Cleared : FloorCode::FellBack;
+}
+
+std::string ChangeFloor(Request& request) {
+  const auto [floor] = request.Ints<1>();
+  auto& progress = request.User().Record<FloorProgress>();
+  const FloorCode code = MoveTo(progress, floor);
+  return JoinFields(static_cast<int>(code), progress.floor);
+}
+
+std::string ClaimReward(Player& player) {
+  auto& progress = player.Record<FloorProgress>();
+  if (progress.claimedFloor == TopFloor) return JoinFields(static_cast<int>(RewardCode::AllClaimed), 0);
+  if (progress.floor <= progress.claimedFloor) return JoinFields(static_cast<int>(RewardCode::NothingNew), 0);
+  const int scrolls = (progress.floor - progress.claimedFloor) * ScrollsPerFloor;
+  progress.claimedFloor = progress.floor;
+  GrantItem(player, item::AncientScroll, scrolls);
+  return JoinFields(static_cast<int>(RewardCode::Granted), fmt::format("{}/{}", progress.floor, scrolls));
+}
+
+}  // namespace
+
+void ServeBattlefield(Request& request) {
+  switch (request.subCode) {
+    case battlefield::AskState:
+      return request.Reply(State(request.User()));
+    case battlefield::ReportFloor:
+      return request.Reply(ChangeFloor(request));
+    case battlefield::ClaimReward:
+      return request.Reply(ClaimReward(request.User()));
+  }
+}
+
+}  // namespace qiluan::devserver
