@@ -22,10 +22,10 @@
 #include "game/items/props/QLPropManager.h"
 #include "game/items/rewards/QLJiangLiManager.h"
 #include "game/items/rewards/QLJiangLiUIManager.h"
+#include "game/modes/battlefield/QLMoLingZhanChangManager.h"
 #include "game/progression/spiritpool/QLLingChiManager.h"
 #include "game/progression/spiritpool/QLLingChiPlayerXLManager.h"
 #include "game/progression/spiritpool/QLLingChiUiManager.h"
-#include "game/modes/battlefield/QLMoLingZhanChangManager.h"
 #include "services/account/AccountMessages.h"
 #include "services/account/UserRequests.h"
 
