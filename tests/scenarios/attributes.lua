@@ -52,3 +52,25 @@ expect.equal(text(Attributes, "userNameTx"), "青鸾")
 expect.equal(row(1), "金灵根 " .. QLHuoBanDataManager.Instance:GetData(1017).JingValue)
 tap(Attributes, "btnClose")
 expect.equal(is_open(Attributes), false)
+
+-- Opening the window in a fight neither heals the player nor doubles the bonus of the equipment.
+local function fighting_record()
+  for _, fighter in ipairs(GameStartManager.Instance.gameObjRoot:GetComponentsInChildren("PlayerFightObj")) do
+    if fighter.id == 1000 then return fighter.atr end
+  end
+end
+
+local bare_attack = QLUserPerManager.Instance:GetUserAttribute().JiChuWuLiGongJiValue
+assert(shown.JiChuWuLiGongJiValue > bare_attack, "a new player wears a weapon")
+for _ = 1, 2 do
+  tap("QLMainSelectPanelManager", "btnSelect1")
+  tap("QLMainSelectPanelManager", "btnSelect3")
+  expect.eventually(fighting_record)
+  local wounded = shown.ShengMingMaxValue // 2
+  fighting_record().ShengMingValue = wounded
+  tap("UIQLMLFightPanel", "btnK1")
+  expect.equal(row(3), "物理攻击 " .. shown.JiChuWuLiGongJiValue)
+  expect.equal(fighting_record().JiChuWuLiGongJiValue, shown.JiChuWuLiGongJiValue)
+  assert(fighting_record().ShengMingValue <= wounded, "the player was healed")
+  tap(Attributes, "btnClose")
+end

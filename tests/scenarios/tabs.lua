@@ -37,7 +37,11 @@ end
 
 switch(1)
 tap(Character, "btnUserAttribute")
-tap("UIUserAttibutePanel", "btnClose")
+tap("UIUserAttibutePanel", "btnXiuLian")
+tap("UIQLLingChiXiuLianPanel", "btnReturn")
+tap(Character, "btnXiuLian")
+tap("UIQLLingChiXiuLianPanel", "btnReturn")
+expect_tab(1)
 
 tap(item_cell("灵石"))
 expect.equal(text("QLObjItem1", "txName"), "灵石")
