@@ -41,6 +41,7 @@ fuzz: packages
 
 lint: all
 	scripts/format --check
+	scripts/check-layers
 	luacheck --quiet bench content tests
 
 format: packages

@@ -6,8 +6,6 @@ set(CMAKE_RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/bin)
 # The game's arithmetic is exact in 32-bit floats, so multiplications and additions must not be fused.
 add_compile_options(-ffp-contract=off -pthread)
 add_compile_options(-Wall -Wextra -Wno-missing-field-initializers -Wimplicit-fallthrough -Wnon-virtual-dtor)
-# std::stable_sort of libstdc++ 12 calls a function that the same library has deprecated.
-add_compile_options(-Wno-deprecated-declarations)
 add_link_options(-fuse-ld=mold -pthread -Wl,--gc-sections)
 if("$ENV{CI}")
   add_compile_options(-Werror)

@@ -1,8 +1,8 @@
 # One precompiled header of outside libraries serves every target.
 file(CONFIGURE OUTPUT ${PROJECT_BINARY_DIR}/precompiled.cpp CONTENT "")
 add_library(precompiled OBJECT ${PROJECT_BINARY_DIR}/precompiled.cpp)
-target_precompile_headers(precompiled PRIVATE
-  <algorithm> <array> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional> <ranges> <set>
+target_precompile_headers(precompiled PRIVATE ${CMAKE_CURRENT_LIST_DIR}/Algorithm.h
+  <array> <chrono> <coroutine> <filesystem> <functional> <map> <memory> <mutex> <optional> <ranges> <set>
   <span> <string> <unordered_map> <unordered_set> <variant> <vector>
   <boost/describe.hpp> <boost/mp11.hpp> <fmt/format.h> <glm/glm.hpp> <glm/gtc/quaternion.hpp>)
 

@@ -2,16 +2,17 @@
 
 #include <utility>
 
+#include "FrameWork/core/GameStartManager.h"
 #include "FrameWork/res/AssetBundleManager.h"
 #include "FrameWork/ui/QLNeiRongManager.h"
 #include "FrameWork/ui/UIManager.h"
 #include "Hot/HotPatchManager.h"
 #include "Hot/script/ScriptRuntimeManager.h"
 #include "app/Features.h"
+#include "app/SettingsFile.h"
 #include "engine/assets/SceneLoad.h"
 #include "game/characters/realms/Realms.h"
 #include "platform/Device.h"
-#include "platform/Settings.h"
 
 namespace qiluan {
 namespace {
@@ -36,14 +37,24 @@ void Wire() {
 Client::Client(ClientOptions options) : engine_(std::move(options.engine)) {
   if (!options.dataFolder.empty()) Device::Instance().SetDataFolder(options.dataFolder);
   if (!options.packageFolder.empty()) Device::Instance().SetPackageFolder(options.packageFolder);
-  if (!options.settingsFile.empty()) Settings::Instance().Load(options.settingsFile);
+  if (!options.settingsFile.empty()) LoadSettingsFile(options.settingsFile);
   RegisterFeatureTypes();
   Wire();
 }
 
 Client::~Client() { Shutdown(); }
 
-void Client::Start() { LoadScene(StartScene); }
+void Client::Start() {
+  LoadScene(StartScene);
+  CheckStart();
+}
+
+void Client::CheckStart() const {
+  const std::string& failure = GameStartManager::Instance()->startFailure;
+  if (failure.empty()) return;
+  throw Error("the game cannot start: {}. If its files in {} are damaged, run make to pack them again", failure,
+              Device::Instance().PackageFolder().string());
+}
 
 void Client::Shutdown() { engine_.GetScene().DestroyAll(); }
 

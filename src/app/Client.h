@@ -23,6 +23,8 @@ class Client {
 
   /// Loads the start scene, whose root object starts everything. Throws, saying what to do, without a package.
   void Start();
+  /// Throws when the start-up, which goes on over many frames, has failed and asked to quit.
+  void CheckStart() const;
   /// Destroys the scene, at which the root object shuts the managers down in order. They can be looked at afterwards.
   void Shutdown();
 

@@ -25,6 +25,7 @@ void Play(const ClientOptions& options) {
   AudioDevice::Instance().Open();
   client.Start();
   display.Run(client.GetEngine());
+  client.CheckStart();
   client.Shutdown();
 }
 

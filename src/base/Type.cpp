@@ -53,8 +53,8 @@ void ParseRecord(View record, std::string_view text) {
 }
 
 void ParseElements(View list, const std::vector<std::string_view>& fields) {
-  list.type->resize(list.data, fields.size());
-  for (size_t i = 0; i < fields.size(); ++i) View{&list.type->element(), list.type->at(list.data, i)}.Parse(fields[i]);
+  list.Resize(fields.size());
+  for (size_t i = 0; i < fields.size(); ++i) list.Element(i).Parse(fields[i]);
 }
 
 bool HasTextForm(const Type& type) {
@@ -67,6 +67,11 @@ View View::operator[](std::string_view member) const {
   const Member* found = type->FindMember(member);
   if (!found) throw Error("{} has no member {}", type->name, member);
   return found->In(data);
+}
+
+View View::Append() const {
+  Resize(Size() + 1);
+  return Element(Size() - 1);
 }
 
 void View::Parse(std::string_view text) const {

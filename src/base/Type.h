@@ -57,6 +57,13 @@ struct View {
   /// A record's member by name; throws when there is none.
   View operator[](std::string_view member) const;
 
+  // Of a list, and of an optional or a `Ref` as a list of at most one element.
+  size_t Size() const;
+  void Resize(size_t size) const;
+  View Element(size_t index) const;
+  /// A new last element.
+  View Append() const;
+
   /// Sets the variable from its text form, and throws when the text doesn't fit. Numbers are decimal, truth values
   /// "true" or "false", enumerations named, colours "#RRGGBB", other records their members joined by ",", and lists
   /// their elements joined by ";".
@@ -103,7 +110,7 @@ struct Type {
   void StoreAsProperties();
   /// XML stores every member that has a text form as an attribute, and every list flat.
   void StoreAsXmlAttributes();
-  /// Lets a template call the method by name, as an animation's events do.
+  /// Lets a template call the method by name, as a button or an animation's event does.
   template <class T>
   void AddAction(std::string_view actionName, void (T::*method)()) {
     actions.push_back({actionName, [method](Object& object) { (static_cast<T&>(object).*method)(); }});
@@ -151,6 +158,10 @@ struct Type {
   // Event.
   ListenerId (*listen)(void* event, const Object* owner, std::function<void(std::span<const View>)> listener) = nullptr;
 };
+
+inline size_t View::Size() const { return type->size(data); }
+inline void View::Resize(size_t size) const { type->resize(data, size); }
+inline View View::Element(size_t index) const { return {&type->element(), type->at(data, index)}; }
 
 /// The record type of that name, or null. A type is known once `TypeOf` or `RegisterTypes` has met it.
 const Type* FindType(std::string_view name);

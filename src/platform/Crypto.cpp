@@ -121,7 +121,7 @@ std::string Pbkdf2(std::string_view password, std::string_view salt, int iterati
   return key;
 }
 
-uint32_t Crc32(std::string_view bytes) { return static_cast<uint32_t>(crc32_z(0, In(bytes), bytes.size())); }
+uint32_t Crc32Of(std::string_view bytes) { return static_cast<uint32_t>(crc32_z(0, In(bytes), bytes.size())); }
 
 std::string SecureRandom(size_t size) {
   std::string bytes(size, '\0');

@@ -31,7 +31,7 @@ std::string HmacSha256(std::string_view key, std::string_view message);
 /// PBKDF2 with HMAC-SHA-256.
 std::string Pbkdf2(std::string_view password, std::string_view salt, int iterations, size_t size = AesKeySize);
 /// CRC-32/ISO-HDLC.
-uint32_t Crc32(std::string_view bytes);
+uint32_t Crc32Of(std::string_view bytes);
 
 /// Bytes that nobody can predict.
 std::string SecureRandom(size_t size);

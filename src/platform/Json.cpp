@@ -91,11 +91,10 @@ void ReadRecord(const Json& json, View record, const std::string& path, UnknownM
 
 void ReadList(const Json& json, View list, const std::string& path, UnknownMembers unknown) {
   Expect(json.is_array() || json.is_null(), path, "an array");
-  const Type& type = *list.type;
-  type.resize(list.data, 0);
-  type.resize(list.data, json.size());
+  list.Resize(0);
+  list.Resize(json.size());
   for (size_t i = 0; i < json.size(); ++i) {
-    Read(json[i], {&type.element(), type.at(list.data, i)}, fmt::format("{}[{}]", path, i), unknown);
+    Read(json[i], list.Element(i), fmt::format("{}[{}]", path, i), unknown);
   }
 }
 
@@ -128,8 +127,8 @@ void Read(const Json& json, View variable, const std::string& path, UnknownMembe
       return ReadList(json, variable, path, unknown);
     case Kind::Optional:
     case Kind::Ref:
-      type.resize(variable.data, json.is_null() ? 0 : 1);
-      if (!json.is_null()) Read(json, {&type.element(), type.at(variable.data, 0)}, path, unknown);
+      variable.Resize(json.is_null() ? 0 : 1);
+      if (!json.is_null()) Read(json, variable.Element(0), path, unknown);
       return;
     default:
       throw Error("{} cannot be read from JSON", path);
@@ -157,13 +156,13 @@ std::string Write(View variable, int depth) {
       type.forEachEntry(variable.data, [&](View key, View value) { addMember(key.ToText(), value); });
       return fmt::format("{{{}}}", fmt::join(parts, ","));
     case Kind::List:
-      for (size_t i = 0; i < type.size(variable.data); ++i) {
-        parts.push_back(Write({&type.element(), type.at(variable.data, i)}, depth + 1));
+      for (size_t i = 0; i < variable.Size(); ++i) {
+        parts.push_back(Write(variable.Element(i), depth + 1));
       }
       return fmt::format("[{}]", fmt::join(parts, ","));
     case Kind::Optional:
     case Kind::Ref:
-      return type.size(variable.data) == 0 ? "null" : Write({&type.element(), type.at(variable.data, 0)}, depth);
+      return variable.Size() == 0 ? "null" : Write(variable.Element(0), depth);
     default: {
       std::string text = variable.ToText();
       if (!Json::accept(text)) throw Error("JSON cannot carry the number {}", text);

@@ -1,7 +1,10 @@
 #include "platform/Settings.h"
 
+#include <ranges>
+
 #include "base/Containers.h"
 #include "base/Error.h"
+#include "base/Strings.h"
 #include "platform/Files.h"
 #include "platform/Json.h"
 
@@ -18,6 +21,14 @@ void Settings::Load(const std::filesystem::path& file) {
   for (auto& [name, json] : members) {
     const Source& source = sources_.emplace(name, Source{file, std::move(json)})->second;
     if (const auto* section = FindValue(sections_, name)) Apply(name, source, *section);
+  }
+}
+
+void Settings::RefuseUnreadSections() const {
+  for (const auto& [name, source] : sources_) {
+    if (sections_.contains(name)) continue;
+    throw Error("the settings file {}: there is no section {:?}, only {}", source.file.string(), name,
+                Join(std::views::keys(sections_), ", "));
   }
 }
 

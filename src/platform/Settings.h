@@ -11,6 +11,7 @@ namespace qiluan {
 
 /// The one JSON settings file: an object with a section for each feature. A feature describes its section as a struct
 /// whose initial values are the defaults, so the file holds only what differs, and there need be no file at all.
+/// The program reads every section as it starts, and then calls `RefuseUnreadSections`.
 class Settings : public Singleton<Settings> {
  public:
   /// Lays the file over the settings so far. Throws an error that names it when it is missing or no JSON object.
@@ -22,6 +23,9 @@ class Settings : public Singleton<Settings> {
   T& Section(const std::string& name) {
     return *static_cast<T*>(Section(name, TypeOf<T>()));
   }
+
+  /// Throws an error that names the file and the section, when a file gives one that has not been asked for.
+  void RefuseUnreadSections() const;
 
  private:
   struct Source {

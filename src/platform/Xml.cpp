@@ -53,26 +53,17 @@ class ElementBuilder {
 
 bool IsNullable(const Type& type) { return type.kind == Kind::Optional || type.kind == Kind::Ref; }
 
-View EntryOf(View list, size_t index) { return {&list.type->element(), list.type->at(list.data, index)}; }
-
-/// A new last entry of a list.
-View Append(View list) {
-  const size_t size = list.type->size(list.data);
-  list.type->resize(list.data, size + 1);
-  return EntryOf(list, size);
-}
-
 /// The variable itself, or what a `Ref` or an optional holds, which is made when it is missing.
 View Materialise(View variable) {
   if (!IsNullable(*variable.type)) return variable;
-  variable.type->resize(variable.data, 1);
-  return Materialise(EntryOf(variable, 0));
+  variable.Resize(1);
+  return Materialise(variable.Element(0));
 }
 
 /// The same without making anything: nothing for none.
 std::optional<View> Present(View variable) {
   if (!IsNullable(*variable.type)) return variable;
-  return variable.type->size(variable.data) == 0 ? std::nullopt : Present(EntryOf(variable, 0));
+  return variable.Size() == 0 ? std::nullopt : Present(variable.Element(0));
 }
 
 /// What the entries of a list of `type` are named.
@@ -97,9 +88,9 @@ void ReadText(std::string_view text, View variable, const XmlElement& element, s
 void ReadElement(const XmlElement& element, View variable);
 
 void ReadEntries(const XmlElement& parent, std::string_view name, View list) {
-  list.type->resize(list.data, 0);
+  list.Resize(0);
   for (const XmlElement& child : parent.children) {
-    if (child.name == name) ReadElement(child, Append(list));
+    if (child.name == name) ReadElement(child, list.Append());
   }
 }
 
@@ -129,9 +120,9 @@ std::string TextOf(View variable) {
 void WriteContent(pugi::xml_node element, View variable, int depth);
 
 void WriteEntries(pugi::xml_node parent, const std::string& name, View list, int depth) {
-  for (size_t i = 0; i < list.type->size(list.data); ++i) {
+  for (size_t i = 0; i < list.Size(); ++i) {
     pugi::xml_node child = parent.append_child(name.c_str());
-    if (const auto entry = Present(EntryOf(list, i))) {
+    if (const auto entry = Present(list.Element(i))) {
       WriteContent(child, *entry, depth + 1);
     } else {
       child.append_attribute("xsi:nil") = true;

@@ -8,6 +8,8 @@
 #include "FrameWork/res/ResourceManager.h"
 #include "FrameWork/tools/AESTools.h"
 #include "FrameWork/ui/QLNeiRongManager.h"
+#include "net/LinkSettings.h"
+#include "platform/Archive.h"
 #include "platform/Device.h"
 
 namespace qiluan {
@@ -59,6 +61,38 @@ TEST(Client, SaysWhatToDoWithoutAPackage) {
   const TemporaryFolder empty;
   Client client({.dataFolder = empty.Path(), .packageFolder = empty.Path()});
   EXPECT_THAT([&] { client.Start(); }, testing::ThrowsMessage<Error>(HasSubstr("run make")));
+}
+
+TEST(Client, SaysWhyItCannotStartFromADamagedPackage) {
+  const std::string malformed = WriteArchive({{std::string(AssetBundleConfig::AssetName), "no stream"}});
+  const struct {
+    std::string bundle, bytes, complaint;
+  } cases[] = {{"assetbundleconfig", malformed, "cannot start: bad MS-NRBF"},
+               {"assetbundleconfig", "no archive", "cannot start"},
+               {"account", "no archive", "cannot start: the login window"}};
+  for (const auto& [bundle, bytes, complaint] : cases) {
+    const LogCapture errors(LogLevel::Error), warnings(LogLevel::Warning), infos(LogLevel::Info);
+    const TemporaryFolder package;
+    std::filesystem::copy(Device().PackageFolder(), package.Path(), std::filesystem::copy_options::recursive);
+    WriteFile(package / "GameData" / bundle, bytes);
+    const auto start = [&] {
+      play::Session session({.configure = [&] { Device::Instance().SetPackageFolder(package.Path()); }});
+      session.WaitUntil("the end", [] { return false; });
+    };
+    EXPECT_THAT(start, testing::ThrowsMessage<Error>(HasSubstr(complaint)));
+  }
+}
+
+TEST(Client, RefusesMisspeltSettingsAtOnce) {
+  const TemporaryFolder folder;
+  const auto start = [&](std::string_view json) {
+    WriteFile(folder / "settings.json", json);
+    const Client client({.dataFolder = folder.Path(), .settingsFile = folder / "settings.json"});
+    return LinkSettings::Current().port;
+  };
+  EXPECT_EQ(start(R"({"link": {"port": 9000}, "privacy": {}})"), 9000);
+  EXPECT_THAT([&] { start(R"({"lnik": {}})"); }, testing::ThrowsMessage<Error>(HasSubstr("no section \"lnik\"")));
+  EXPECT_THAT([&] { start(R"({"sms": {"regoin": ""}})"); }, testing::ThrowsMessage<Error>(HasSubstr("regoin")));
 }
 
 }  // namespace

@@ -59,6 +59,7 @@ TEST_F(PackTest, ABadRowIsRefusedWithItsLine) {
       {"@check find('SampleTable', 'Id', Id * Id)", "2", "the row fails the check"},
       {"#", "two", "Id: "},
       {"#", "=1 +", "formula"},
+      {"@lua function spin() while true do pcall(spin) end end", "=spin()", "formula:1: the script ran too long"},
       {"#", "2\t1\t\t\tmore", "5 cells for 4 columns"},
   };
   for (const auto& [directive, row, complaint] : cases) {
@@ -103,10 +104,12 @@ TEST_F(PackTest, TheConfigurationPlacesWindowsAndListsDependencies) {
 TEST_F(PackTest, WritingRemovesWhatAnEarlierRunLeftAndCanEncipher) {
   const TemporaryFolder content, out;
   PackFiles({{"old/x.txt", ""}}).WriteTo(out.Path());
+  WriteFile(out / "notes/mine.txt", "");
   WriteFile(content / "new/y.txt", "hello");
   Pack({.content = content.Path(), .encipher = true}).WriteTo(out.Path());
 
   EXPECT_FALSE(std::filesystem::exists(out / "GameData/old"));
+  EXPECT_TRUE(std::filesystem::exists(out / "notes/mine.txt"));
   const auto plain = AESTools::AESFileByteDecrypt(out / "GameData/new", CipherSettings::Current().bundlePassword);
   EXPECT_EQ(Archive::FromBytes(plain.value()).Read("Assets/GameCS/QiluanXianlv/Res/new/y.txt"), "hello");
 }

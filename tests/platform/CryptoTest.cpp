@@ -15,7 +15,7 @@ TEST(Crypto, DigestsMatchTheirPublishedExamples) {
   EXPECT_EQ(ToHex(HmacSha1("Jefe", question)), "effcdf6ae5eb2fa2d27416d5f184df9c259a7c79");
   EXPECT_EQ(ToHex(HmacSha256("Jefe", question)), "5bdcc146bf60754e6a042426089575c75a003f089d2739839dec58b964ec3843");
   EXPECT_EQ(ToHex(Pbkdf2("passwd", "salt", 1, 16)), "55ac046e56e3089fec1691c22544b605");
-  EXPECT_EQ(Crc32("123456789"), 0xCBF43926);
+  EXPECT_EQ(Crc32Of("123456789"), 0xCBF43926);
 }
 
 TEST(Crypto, Base64IsStrict) {

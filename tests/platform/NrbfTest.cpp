@@ -100,7 +100,7 @@ TEST(Nrbf, ReadsTheReferenceTables) {
 
   const auto assets = ReadNrbf<AssetBundleConfig>(ReadFile(TestData("AssetBundleConfig.bytes")))->ABList;
   ASSERT_EQ(assets.size(), 2u);
-  EXPECT_EQ(assets[0].Crc, Crc32("Assets/a.prefab"));
+  EXPECT_EQ(assets[0].Crc, Crc32Of("Assets/a.prefab"));
   EXPECT_THAT(assets[0].ABDependsMap, ElementsAre("art", "fonts"));
   EXPECT_EQ(assets[1].ABName, "art");
   EXPECT_THAT(assets[1].ABDependsMap, testing::IsEmpty());

@@ -1,6 +1,7 @@
 #include "pack/Package.h"
 
 #include "FrameWork/res/AssetBundleConfig.h"
+#include "FrameWork/tools/Crc32.h"
 #include "base/TypeOf.h"
 #include "engine/assets/Resources.h"
 #include "pack/Problems.h"
@@ -43,7 +44,7 @@ void Package::BuildBundles() {
   std::map<uint32_t, std::string> pathsByCrc;
   for (const auto& [path, asset] : assets_) {
     if (IsResource(path)) continue;
-    const uint32_t crc = Crc32(path);
+    const uint32_t crc = Crc32::GetCrc32(path);
     if (const auto [other, isNew] = pathsByCrc.emplace(crc, path); !isNew) {
       throw ContentError(asset.where, fmt::format("{} has the CRC of {}: rename one", path, other->second));
     }
@@ -73,15 +74,16 @@ void Package::BuildResources() {
 }
 
 void Package::WriteTo(const fs::path& folder) const {
-  // Only a folder that an earlier run made is cleared of what no longer belongs there.
-  const bool isPackage = fs::exists(folder / BundleFile(AssetBundleConfig::BundleName));
+  std::set<fs::path> subfolders;
   for (const auto& [name, bytes] : files) {
     if (!fs::exists(folder / name) || ReadFile(folder / name) != bytes) WriteFile(folder / name, bytes);
+    if (fs::path(name).has_parent_path()) subfolders.insert(fs::path(name).parent_path());
   }
-  if (!isPackage) return;
   std::vector<fs::path> stale;
-  for (const fs::directory_entry& entry : fs::recursive_directory_iterator(folder)) {
-    if (entry.is_regular_file() && !files.contains(entry.path().lexically_relative(folder))) stale.push_back(entry);
+  for (const fs::path& subfolder : subfolders) {
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder / subfolder)) {
+      if (entry.is_regular_file() && !files.contains(subfolder / entry.path().filename())) stale.push_back(entry);
+    }
   }
   for (const fs::path& file : stale) fs::remove(file);
 }

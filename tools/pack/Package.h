@@ -34,7 +34,8 @@ class Package {
   void BuildBundles();
   /// Makes the file of the packaged resources, with all that they need.
   void BuildResources();
-  /// Makes the folder hold exactly the files, and leaves alone those that are right already.
+  /// Writes the files that aren't right already, and removes any other from their subfolders. Whatever else the folder
+  /// holds is left alone.
   void WriteTo(const std::filesystem::path& folder) const;
 
   std::map<std::string, std::string> files;  ///< By their path in the package folder.

@@ -2,12 +2,12 @@
 #include <cstdlib>
 
 #include "app/Features.h"
+#include "app/SettingsFile.h"
 #include "engine/Engine.h"
 #include "pack/Pack.h"
 #include "pack/Preview.h"
 #include "pack/Publish.h"
 #include "platform/Device.h"
-#include "platform/Settings.h"
 #include "services/storage/ServerConfig.h"
 
 using namespace qiluan;
@@ -37,7 +37,7 @@ int main(int argc, char** argv) {
 
   try {
     const Engine engine;
-    if (!config.empty()) Settings::Instance().Load(config);
+    if (!config.empty()) LoadSettingsFile(config);
     RegisterFeatureTypes();
     const Package package = Pack(options);
     if (out.empty()) out = Device::Instance().PackageFolder();

@@ -35,8 +35,8 @@ View Open(View value) {
   const Type& type = *value.type;
   if (type.kind == Kind::Handle) return ViewOf(value.As<AnyHandle>().GetObject(), type.element());
   if (type.kind != Kind::Ref && type.kind != Kind::Optional) return value;
-  if (type.size(value.data) == 0) throw Error("it is empty");
-  return Open({&type.element(), type.at(value.data, 0)});
+  if (value.Size() == 0) throw Error("it is empty");
+  return Open(value.Element(0));
 }
 
 Node& NodeOf(View value) {
@@ -68,8 +68,8 @@ View ElementOf(View container, std::string_view key) {
     });
   } else if (type.kind == Kind::List) {
     const size_t position = Parse<uint32_t>(key);
-    if (position >= 1 && position <= type.size(container.data)) {
-      found = {&type.element(), type.at(container.data, position - 1)};
+    if (position >= 1 && position <= container.Size()) {
+      found = container.Element(position - 1);
     }
   }
   if (!found.type) throw Error("there is no element {}", key);

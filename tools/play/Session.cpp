@@ -46,6 +46,7 @@ Session::~Session() { StopClient(); }
 void Session::WaitUntil(std::string_view what, const std::function<bool()>& condition) {
   Engine& engine = client_->GetEngine();
   for (const double end = engine.Time() + Patience; !condition(); engine.Step()) {
+    client_->CheckStart();
     if (engine.Time() >= end) throw Error("waited {} seconds for {}", Patience, what);
   }
 }

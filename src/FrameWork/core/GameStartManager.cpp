@@ -19,6 +19,7 @@
 #include "engine/ui/Text.h"
 #include "game/combat/stage/QLCameraManager.h"
 #include "net/NetMsgCenter.h"
+#include "platform/Device.h"
 #include "services/announcements/AnnoManager.h"
 #include "services/store/TaptapManager.h"
 
@@ -32,7 +33,16 @@ constexpr int DebugTextLimit = 200;
 void GameStartManager::InitAwake() {
   MonoSingleton::InitAwake();
   mEventSystem = &EventSystem::Instance();
-  Init();
+  StartOrQuit(&GameStartManager::Init);
+}
+
+void GameStartManager::StartOrQuit(void (GameStartManager::*part)()) {
+  try {
+    (this->*part)();
+  } catch (const std::exception& failure) {
+    startFailure = failure.what();
+    Device::Instance().RequestQuit();
+  }
 }
 
 void GameStartManager::Init() {
@@ -62,10 +72,13 @@ void GameStartManager::OnCheckInstellNew() {
   if (isNew || newInstallCount == InstallUnchanged) GameStart();
 }
 
-void GameStartManager::GameStart() {
+void GameStartManager::GameStart() { StartOrQuit(&GameStartManager::OpenLogin); }
+
+void GameStartManager::OpenLogin() {
   ScriptRuntimeManager::Instance().Init();
   LogInfo("开始进入游戏");
   UIManagerTools::Instance().OpenLoginPanel();
+  if (!UIManager::Instance().FindWindowByName("UILoginPanel")) throw Error("the login window does not open");
 }
 
 void GameStartManager::StarApplication() {

@@ -50,6 +50,7 @@ class GameStartManager : public MonoSingleton<GameStartManager> {
   bool isUpApplication = false;  ///< The game layer has been started.
   Handle<Node> mapTF;            ///< Parent of the loaded map.
   int count = 0;
+  std::string startFailure;  ///< Why the client cannot reach its login window, and has asked to quit; else empty.
 
   DESCRIBE(GameStartManager, (Component), recyclePoolTF, gameObjRoot, audioObjTF, uiRoot, ui1TF, uiWindRoot, ui3Tf,
            uiTxTf, mUiCamera, mEffectCamera, mMainCamera, mEventSystem, debugTx, objEasyTouch, objUICam, objMainCam,
@@ -62,6 +63,9 @@ class GameStartManager : public MonoSingleton<GameStartManager> {
   void OnDestroy() override;
 
   void Init();
+  /// Runs a part of the start-up, without which the player would be left with an empty screen.
+  void StartOrQuit(void (GameStartManager::*part)());
+  void OpenLogin();
 };
 
 }  // namespace qiluan

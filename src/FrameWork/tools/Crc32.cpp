@@ -4,6 +4,6 @@
 
 namespace qiluan {
 
-uint32_t Crc32::GetCrc32(std::string_view text) { return qiluan::Crc32(text); }
+uint32_t Crc32::GetCrc32(std::string_view text) { return Crc32Of(text); }
 
 }  // namespace qiluan

@@ -17,7 +17,7 @@ View Content(View variable) {
     return record ? View{record->type, record->data.get()} : View{};
   }
   if (type.kind != Kind::Ref && type.kind != Kind::Optional) return variable;
-  return type.size(variable.data) == 0 ? View{} : View{&type.element(), type.at(variable.data, 0)};
+  return variable.Size() == 0 ? View{} : variable.Element(0);
 }
 
 View Require(Kind kind, View variable, std::string_view what) {
@@ -67,12 +67,12 @@ std::optional<std::vector<View>> ReflectTools::GetRefMemberList(View obj, std::s
 View ReflectTools::GetRefMemberItem(View list, int index) {
   list = RequireList(list);
   if (index < 0 || index >= GetRefCount(list)) throw Error("the list has no element {}", index);
-  return {&list.type->element(), list.type->at(list.data, index)};
+  return list.Element(index);
 }
 
 int ReflectTools::GetRefCount(View list) {
   list = RequireList(list);
-  return static_cast<int>(list.type->size(list.data));
+  return static_cast<int>(list.Size());
 }
 
 void ReflectTools::ListAddPara(View list, View element) {
@@ -83,9 +83,7 @@ void ReflectTools::ListAddPara(View list, View element) {
   // The element may lie in the list itself, which moves when it grows.
   const auto copy = type.create();
   type.copy(copy.get(), element.data);
-  const int count = GetRefCount(list);
-  list.type->resize(list.data, count + 1);
-  type.copy(list.type->at(list.data, count), copy.get());
+  type.copy(list.Append().data, copy.get());
 }
 
 Value ReflectTools::CreateRefInsObj(std::string_view className) {

@@ -49,7 +49,9 @@ void ItemCell::SetName(std::string name, int lv) {
 }
 
 void ItemCell::OnDisable() {
-  if (!GetNode().IsDoomed()) ReturnVisual();
+  if (!GetNode().IsDoomed()) return ReturnVisual();
+  // The overlay may outlive the cell.
+  if (lifted_ && onDragObj) onDragObj->Destroy();
 }
 
 void ItemCell::LiftVisual() {

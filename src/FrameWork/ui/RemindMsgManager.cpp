@@ -16,9 +16,10 @@ Routine ShowInTurn(std::deque<std::string>* queue, bool* busy, Handle<Node> area
     queue->pop_front();
     area->SetActive(true);
     co_await Seconds(seconds);
-    area->SetActive(false);
-    label->text.clear();
+    area->SetActive(false);  // Also between two messages, which restarts its animation.
   }
+  area->SetActive(false);
+  label->text.clear();
   *busy = false;
 }
 
@@ -26,7 +27,10 @@ Routine ShowInTurn(std::deque<std::string>* queue, bool* busy, Handle<Node> area
 
 void RemindMsgManager::DebugLog(std::string msg, float time) {
   allMsg.push_back(msg);
-  if (allMsg.size() == 1) StartRoutine(ShowTx(time));
+  if (allMsg.size() == 1) {
+    toastSeconds_ = time;
+    StartRoutine(ShowTx(time));
+  }
   toastQueued.Raise(msg);
 }
 
@@ -38,6 +42,12 @@ void RemindMsgManager::DebugLog2(std::string msg) {
 void RemindMsgManager::DebugLog3(std::string msg) {
   allXiaBuMsg.push_back(std::move(msg));
   if (!isXBing) PlayXB();
+}
+
+void RemindMsgManager::OnEnable() {
+  if (!allMsg.empty()) StartRoutine(ShowTx(toastSeconds_));
+  if (isGDing || !allGunDongMsg.empty()) PlayGD();
+  if (isXBing || !allXiaBuMsg.empty()) PlayXB();
 }
 
 Routine RemindMsgManager::ShowTx(float time) {

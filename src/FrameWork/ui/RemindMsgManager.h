@@ -37,9 +37,13 @@ class RemindMsgManager : public MonoSingleton<RemindMsgManager> {
   DESCRIBE(RemindMsgManager, (Component), showTx, showObj, isGDing, objGD, txGD, objXB, txXB, isXBing)
 
  private:
+  /// Hiding the UI root ends the routines, so the queues are taken up again.
+  void OnEnable() override;
   Routine ShowTx(float time);
   void PlayGD();
   void PlayXB();
+
+  float toastSeconds_ = 0;  ///< Of the current run.
 };
 
 /// `RemindMsgManager::DebugLog`, for the usual second unless told otherwise.

@@ -5,7 +5,7 @@
 
 namespace qiluan {
 
-/// Switches its node off, as the action "QLCloseUI" of an animation.
+/// Switches its node off, as the action "QLCloseUI" of a button or an animation on or below it.
 class UITxClose : public Component {
  public:
   static void Annotate(Type& type) { type.AddAction("QLCloseUI", &UITxClose::QLCloseUI); }

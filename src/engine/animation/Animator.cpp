@@ -5,8 +5,8 @@
 
 #include "base/Error.h"
 #include "base/Singleton.h"
-#include "base/Type.h"
 #include "engine/Engine.h"
+#include "engine/scene/Actions.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
@@ -63,17 +63,6 @@ glm::vec4 Exchange(Property property, Object& target, glm::vec4 value) {
       return {old.r, old.g, old.b, old.a};
     }
   }
-}
-
-void CallAction(Node& node, std::string_view name) {
-  for (const auto& component : node.Components()) {
-    Component& receiver = *component;
-    const Type* type = FindType(typeid(receiver));
-    if (!type) continue;
-    const auto action = std::ranges::find(type->actions, name, &Type::Action::name);
-    if (action != type->actions.end()) return action->call(receiver);
-  }
-  throw Error("no component of \"{}\" has the action {}", node.name, name);
 }
 
 }  // namespace

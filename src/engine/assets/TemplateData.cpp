@@ -18,9 +18,9 @@ FieldPath::FieldPath(View record, std::string_view path) : type_(record.type) {
     Step step;
     if (view.type->kind == Kind::List) {
       step.index = Parse<uint32_t>(name);
-      const size_t size = view.type->size(view.data);
+      const size_t size = view.Size();
       if (step.index > size) throw Error("{} leaves a gap in its list", path);
-      if (step.index == size) view.type->resize(view.data, size + 1);
+      if (step.index == size) view.Resize(size + 1);
     } else {
       step.member = view.type->FindMember(name);
       if (!step.member) throw Error("{} has no member {}", view.type->name, name);
@@ -38,7 +38,7 @@ View FieldPath::In(void* record) const {
 }
 
 View FieldPath::Take(Step step, View from) {
-  return step.member ? step.member->In(from.data) : View{&from.type->element(), from.type->at(from.data, step.index)};
+  return step.member ? step.member->In(from.data) : from.Element(step.index);
 }
 
 std::unique_ptr<Component> CreateComponent(std::string_view className) {

@@ -4,6 +4,7 @@
 #include "base/Strings.h"
 #include "engine/Engine.h"
 #include "engine/animation/Animator.h"
+#include "engine/assets/TemplateData.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/input/Input.h"
 #include "engine/script/ScriptApi.h"
@@ -51,12 +52,7 @@ std::vector<Component*> FindComponentsBelow(Node& node, std::string_view classNa
   return found;
 }
 
-Component& AddComponent(Node& node, std::string_view className) {
-  const Type* type = FindType(className);
-  std::unique_ptr<Object> object = type && type->createObject ? type->createObject() : nullptr;
-  if (!dynamic_cast<Component*>(object.get())) throw Error("a {} cannot be added to a node", className);
-  return node.Attach(std::unique_ptr<Component>(static_cast<Component*>(object.release())));
-}
+Component& AddComponent(Node& node, std::string_view className) { return node.Attach(CreateComponent(className)); }
 
 void BindScene(ScriptApi& api) {
   SCRIPT_CLASS(api, Node, Create, Destroy, IsActiveSelf, IsActiveInHierarchy, SetActive, Tag, SetTag, Parent, SetParent,

@@ -16,8 +16,6 @@ constexpr int WorkingSlots = 8;
 /// A table that holds itself would otherwise be read until the C++ stack overflows.
 constexpr int DeepestStack = 200;
 
-View ElementOf(View list, size_t index) { return {&list.type->element(), list.type->at(list.data, index)}; }
-
 /// Whether it is one of the types that stand for a Lua value, and are never boxed.
 bool IsLuaItself(const Type& type) {
   return &type == &TypeOf<ScriptValue>() || &type == &TypeOf<NativeFunction>() || &type == &TypeOf<std::string_view>();
@@ -50,10 +48,10 @@ void PushValue(lua_State* lua, const Value& value) {
 }
 
 void PushList(lua_State* lua, View list) {
-  const int size = static_cast<int>(list.type->size(list.data));
+  const int size = static_cast<int>(list.Size());
   lua_createtable(lua, size, 0);
   for (int i = 0; i < size; ++i) {
-    PushCopy(lua, ElementOf(list, i));
+    PushCopy(lua, list.Element(i));
     lua_rawseti(lua, -2, i + 1);
   }
 }
@@ -160,8 +158,8 @@ void ReadList(lua_State* lua, int table, View list) {
   Expect(lua, table, LUA_TTABLE);
   // Element by element, since a table with holes can claim any length.
   for (size_t size = 1; lua_rawgeti(lua, table, static_cast<lua_Integer>(size)) != LUA_TNIL; ++size) {
-    list.type->resize(list.data, size);
-    ReadInto(lua, -1, ElementOf(list, size - 1));
+    list.Resize(size);
+    ReadInto(lua, -1, list.Element(size - 1));
     lua_pop(lua, 1);
   }
   lua_pop(lua, 1);
@@ -173,10 +171,10 @@ void ReadIfAny(lua_State* lua, int index, View target) {
   const LuaBox* box = ToBox(lua, index);
   void* shared = type.adopt && box && box->record ? ToRecord(lua, index, type.element()) : nullptr;
   if (shared) return type.adopt(target.data, std::shared_ptr<void>(box->record, shared));
-  if (lua_isnoneornil(lua, index)) return type.resize ? type.resize(target.data, 0) : void();
+  if (lua_isnoneornil(lua, index)) return type.resize ? target.Resize(0) : void();
   if (!type.resize) ThrowMismatch(lua, index, type.element().name);
-  type.resize(target.data, 1);
-  ReadInto(lua, index, ElementOf(target, 0));
+  target.Resize(1);
+  ReadInto(lua, index, target.Element(0));
 }
 
 AnyHandle ReadHandle(lua_State* lua, int index, const Type& type) {
@@ -233,7 +231,7 @@ void PushCopy(lua_State* lua, View value) {
     case Kind::Map:
       return PushMap(lua, value);
     case Kind::Optional:
-      return type.size(value.data) == 0 ? lua_pushnil(lua) : PushCopy(lua, ElementOf(value, 0));
+      return value.Size() == 0 ? lua_pushnil(lua) : PushCopy(lua, value.Element(0));
     case Kind::Ref:
       return PushShared(lua, type.element(), type.share(value.data));
     case Kind::Handle:

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/scene/Actions.h"
 #include "engine/ui/Box.h"
 #include "engine/ui/Screen.h"
 
@@ -19,7 +20,9 @@ void Control::Affect(const Box&, Appearance& appearance) const {
 }
 
 void Button::OnPointerClick(const PointerEvent&) {
-  if (interactable) onClick.Raise();
+  if (!interactable) return;
+  onClick.Raise();
+  if (!action.empty()) CallAction(GetNode(), action);
 }
 
 void Toggle::SetIsOn(bool on) {

@@ -34,7 +34,8 @@ class Button : public Control {
   void OnPointerClick(const PointerEvent&) override;
 
   Event<> onClick;
-  DESCRIBE(Button, (Control), onClick)
+  std::string action;  ///< For `CallAction` after the listeners; empty for none.
+  DESCRIBE(Button, (Control), onClick, action)
 };
 
 /// Of the toggles below its node, at most one is on.

@@ -96,13 +96,13 @@ void Reader::Read(const Slot& slot, View variable) {
       if (!isNull) ReadRecord(slot, variable);
       return;
     case Kind::List:
-      type.resize(variable.data, 0);
+      variable.Resize(0);
       if (!isNull) ReadList(slot, variable);
       return;
     case Kind::Optional:
     case Kind::Ref:
-      type.resize(variable.data, isNull ? 0 : 1);
-      if (!isNull) Read(slot, {&type.element(), type.at(variable.data, 0)});
+      variable.Resize(isNull ? 0 : 1);
+      if (!isNull) Read(slot, variable.Element(0));
       return;
     default:
       ReadPrimitive(Unbox(slot, type.kind == Kind::Enum ? EnumMember : BoxedMember), variable);
@@ -162,15 +162,15 @@ void Reader::ReadElements(const StoredObject& array, int count, View list) {
   Enter(array);
   // Room is made before the elements are read, so a plain record's members are paid for here as well.
   Spend(count * (VariableCost + element.members.size() * VariableCost / 2));
-  list.type->resize(list.data, count);
+  list.Resize(count);
   auto values = Open(array);
   size_t filled = 0;
   for (int i = 0; i < count; ++i) {
     const Slot value = values.Next();
     if (value.form == Slot::Form::Null && element.kind == Kind::Record) continue;
-    Read(value, {&element, list.type->at(list.data, filled++)});
+    Read(value, list.Element(filled++));
   }
-  list.type->resize(list.data, filled);
+  list.Resize(filled);
   ancestors_.pop_back();
 }
 

@@ -110,14 +110,14 @@ void Writer::WriteObject(int id, View variable) {
 }
 
 void Writer::WriteList(View list) {
-  const int size = static_cast<int>(list.type->size(list.data));
+  const int size = static_cast<int>(list.Size());
   Put(RecordType::MemberReference, Schedule(list, true), size, size);
 }
 
 // The array has the spare room of a list that grew by doubling, so that the stream equals the one a peer would write.
 void Writer::WriteItems(int id, View list) {
   const Type& element = list.type->element();
-  const size_t size = list.type->size(list.data);
+  const size_t size = list.Size();
   const size_t capacity = size == 0 ? 0 : std::bit_ceil(std::max(size, SmallestCapacity));
   const bool hasRoom = !IsPrimitive(element) && element.kind != Kind::Enum;
   const int length = static_cast<int>(hasRoom ? capacity : size);
@@ -131,7 +131,7 @@ void Writer::WriteItems(int id, View list) {
     Put(RecordType::BinaryArray, id, ArrayShape::Single, 1, length, declaration.type);
     PutDetails(declaration);
   }
-  for (size_t i = 0; i < size; ++i) WriteValue({&element, list.type->at(list.data, i)});
+  for (size_t i = 0; i < size; ++i) WriteValue(list.Element(i));
   PutNulls(length - size);
 }
 
@@ -152,8 +152,8 @@ void Writer::WriteValue(View variable) {
 
 void Writer::WriteNullable(View variable) {
   const Type& type = *variable.type;
-  if (type.size(variable.data) == 0) return PutNulls(1);
-  const View content{&type.element(), type.at(variable.data, 0)};
+  if (variable.Size() == 0) return PutNulls(1);
+  const View content = variable.Element(0);
   if (type.kind == Kind::Ref && content.type->kind == Kind::Record) {
     int& id = sharedIds_[{content.type, content.data}];
     if (id == 0) id = Schedule(content);

@@ -5,8 +5,10 @@
 
 namespace qiluan {
 
+PrivacySettings& PrivacySettings::Current() { return Settings::Instance().Section<PrivacySettings>("privacy"); }
+
 void UILoginPanel::OpenUi() const {
-  const std::string& address = Settings::Instance().Section<PrivacySettings>("privacy").agreementAddress;
+  const std::string& address = PrivacySettings::Current().agreementAddress;
   if (!address.empty()) Device::Instance().OpenUrl(address);
 }
 

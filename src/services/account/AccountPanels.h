@@ -10,6 +10,8 @@ namespace qiluan {
 
 /// The section "privacy" of the settings.
 struct PrivacySettings {
+  static PrivacySettings& Current();
+
   std::string agreementAddress;  ///< The page with the full agreement; without one there is only the game's summary.
   DESCRIBE(PrivacySettings, (), agreementAddress)
 };

@@ -172,6 +172,16 @@ TEST_F(CellListTest, ThePictureFollowsThePointerAndComesHomeWhenTheListIsRefille
   EXPECT_FALSE(cell->dragMono->isDrag);
 }
 
+TEST_F(CellListTest, ThePictureDiesWithACellThatIsDestroyedInMidDrag) {
+  list.Fill(row, Pills({1}));
+  Post(PointerAction::Press, CellPoint(0), MousePointer);
+  MoveMouse({20, 300});
+  ASSERT_EQ(list.recycleTF->ChildCount(), 1);
+  row->Destroy();
+  engine.Step();
+  EXPECT_EQ(list.recycleTF->ChildCount(), 0);
+}
+
 TEST_F(CellListTest, AFingerDropsOnTheSlotBeneathItAndNotOnItsNeighbour) {
   const auto left = AddSlot(0), right = AddSlot(110);
   list.Fill(row, Pills({1}));

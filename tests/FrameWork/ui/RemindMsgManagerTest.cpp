@@ -38,6 +38,14 @@ TEST_F(Messages, EachAreaShowsItsOwnQueueInTurn) {
   messages->DebugLog2("o");
   engine.Run(2.9);
   EXPECT_EQ(shown(messages->showTx) + shown(messages->txGD), "co");
+
+  // As when the whole UI is hidden for a while.
+  messages->GetNode().SetActive(false);
+  messages->DebugLog3("z");
+  messages->GetNode().SetActive(true);
+  EXPECT_EQ(shown(messages->showTx) + shown(messages->txGD) + shown(messages->txXB), "c-z");
+  engine.Run(3.1);
+  EXPECT_EQ(shown(messages->showTx) + shown(messages->txXB), "--");
 }
 
 }  // namespace

@@ -2,12 +2,11 @@
 
 #include <functional>
 #include <map>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
-struct lua_State;
+#include "engine/script/Interpreter.h"
 
 namespace qiluan {
 
@@ -15,7 +14,8 @@ namespace qiluan {
 using Cells = std::map<std::string, std::string, std::less<>>;
 
 /// The Lua state in which one sheet's formulas and checks run. They see each cell as a variable: a number or a truth
-/// value where it reads as one, else a text. Every operation throws Lua's own error.
+/// value where it reads as one, else a text. Every operation throws Lua's own error, and one that runs away is
+/// stopped.
 class Formulas {
  public:
   /// What `find` does: the first row of the table with that value in that column, or null.
@@ -32,12 +32,14 @@ class Formulas {
   Finder finder;
 
  private:
-  static int Find(lua_State* state);
-  void Load(std::string_view code);
-  void Call(int arguments, int results);
+  ScriptValue Compile(std::string code);
+  ScriptValue Find(const std::string& table, const std::string& column, const ScriptValue& value);
+  ScriptValue RowOf(const Cells& cells, const ScriptValue& prototype = {});
+  std::string TextOf(const ScriptValue& value) const;
 
-  std::unique_ptr<lua_State, void (*)(lua_State*)> state_;
-  std::map<std::string, int> compiled_;  ///< Registry references, by expression.
+  Interpreter lua_;
+  ScriptValue helpers_;
+  std::map<std::string, ScriptValue> compiled_;  ///< By expression.
 };
 
 }  // namespace qiluan

@@ -32,9 +32,7 @@ class Table {
     for (SheetRow& row : sheets.emplace_back(std::move(sheet)).Rows()) {
       job.problems.Check(row.where, [&] {
         ResolveAssets(sheets.back(), row, job.package);
-        const size_t index = list.type->size(list.data);
-        list.type->resize(list.data, index + 1);
-        Store(row, {&list.type->element(), list.type->at(list.data, index)});
+        Store(row, list.Append());
       });
     }
   }
@@ -71,8 +69,8 @@ class Table {
 
   static void Store(SheetRow& row, View record) {
     if (record.type->kind == Kind::Ref) {
-      record.type->resize(record.data, 1);
-      record = {&record.type->element(), record.type->at(record.data, 0)};
+      record.Resize(1);
+      record = record.Element(0);
     }
     for (const auto& [column, cell] : row.cells) {
       const View member = record[column];

@@ -12,7 +12,7 @@ DraftComponent::DraftComponent(const std::string& className)
 
 std::string DraftComponent::NextEntry(const std::string& path) const {
   const View list = At(path);
-  const std::string entry = fmt::format("{}.{}", path, list.type->size(list.data));
+  const std::string entry = fmt::format("{}.{}", path, list.Size());
   At(entry);
   return entry;
 }

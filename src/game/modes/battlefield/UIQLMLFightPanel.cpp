@@ -4,19 +4,18 @@
 #include "platform/Settings.h"
 
 namespace qiluan {
-namespace {
 
-const BattlefieldSettings& Links() { return Settings::Instance().Section<BattlefieldSettings>("battlefield"); }
-
-}  // namespace
-
-void UIQLMLFightPanel::Awake() {
-  btnJiaQun->GetNode().SetActive(!Links().groupAddress.empty());
-  btnSheQu->GetNode().SetActive(!Links().reviewAddress.empty());
+BattlefieldSettings& BattlefieldSettings::Current() {
+  return Settings::Instance().Section<BattlefieldSettings>("battlefield");
 }
 
-void UIQLMLFightPanel::OpenJiaQun() const { Device::Instance().OpenUrl(Links().groupAddress); }
+void UIQLMLFightPanel::Awake() {
+  btnJiaQun->GetNode().SetActive(!BattlefieldSettings::Current().groupAddress.empty());
+  btnSheQu->GetNode().SetActive(!BattlefieldSettings::Current().reviewAddress.empty());
+}
 
-void UIQLMLFightPanel::OpenSheQu() const { Device::Instance().OpenUrl(Links().reviewAddress); }
+void UIQLMLFightPanel::OpenJiaQun() const { Device::Instance().OpenUrl(BattlefieldSettings::Current().groupAddress); }
+
+void UIQLMLFightPanel::OpenSheQu() const { Device::Instance().OpenUrl(BattlefieldSettings::Current().reviewAddress); }
 
 }  // namespace qiluan

@@ -9,6 +9,8 @@ namespace qiluan {
 
 /// The section "battlefield" of the settings. The window offers a link only if it has an address.
 struct BattlefieldSettings {
+  static BattlefieldSettings& Current();
+
   std::string groupAddress;   ///< Where to join the players' group.
   std::string reviewAddress;  ///< The game's page in the store's community.
   DESCRIBE(BattlefieldSettings, (), groupAddress, reviewAddress)
