@@ -39,8 +39,8 @@ int ShareOf(int whole, const QLSkillBaseData& skill, SkillImpactType type) {
   return TruncateToInt(share * static_cast<float>(whole));
 }
 
-Ref<CombatValues> LiveRecordOf(const Handle<Node>&) {
-  const Fighter* behaviour = nullptr;
+Ref<CombatValues> LiveRecordOf(const Handle<Node>& fighter) {
+  const Fighter* behaviour = fighter ? fighter->FindComponent<Fighter>() : nullptr;
   return behaviour ? behaviour->atr : nullptr;
 }
 

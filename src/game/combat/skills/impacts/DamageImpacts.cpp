@@ -62,11 +62,11 @@ void Wound(const QLSkillBaseData& skill, const Handle<Node>& target, int damage)
 void FloatOutcome(int outcome, int damage, bool byCharacter, const Node& target) {
   const auto color = [&](ColorType ofCharacter) { return byCharacter ? ofCharacter : ColorType::LanSe; };
   if (outcome == Miss) {
-    FloatText("Miss", color(ColorType::ZiSe), target, FloatKind::Blow);
+    FloatText("Miss", color(ColorType::ZiSe), target, floating::Attack);
   } else if (outcome == Critical) {
-    FloatNumber(byCharacter ? "暴击：" : "暴击:", damage, color(ColorType::HuangSe), target, FloatKind::Blow);
+    FloatNumber(byCharacter ? "暴击：" : "暴击:", damage, color(ColorType::HuangSe), target, floating::Attack);
   } else {
-    FloatNumber("-", damage, color(ColorType::HongSe), target, FloatKind::Blow);
+    FloatNumber("-", damage, color(ColorType::HongSe), target, floating::Attack);
   }
 }
 
