@@ -12,14 +12,9 @@ void RegisterRewardTypes() { RegisterTypes<UIQLChouJiangShowPanel, UiJiangLiItem
 void BindRewards(ScriptApi& api) {
   api.Types<QLJiangLiData>();
   SCRIPT_CLASS(api, QLJiangLiManager, AddJiangLi, PlayOne, PlayAll, CloseJiangLi, GetAllMap, GetDisStr)
-      .Method("GetOnePropQLJiangLiDataList",
-              [](QLJiangLiManager& rewards, int propId, int count, int typeC) {
-                return rewards.GetOnePropQLJiangLiDataList(propId, count, typeC);
-              })
-      .Method("GetOnePropQLJiangLiDataList",
-              [](QLJiangLiManager& rewards, const OrderedMap<int, int>& mapAll, int typeC) {
-                return rewards.GetOnePropQLJiangLiDataList(mapAll, typeC);
-              });
+      .Method("GetOnePropQLJiangLiDataList", [](QLJiangLiManager& rewards, int propId, int count, int typeC) {
+        return rewards.GetOnePropQLJiangLiDataList(propId, count, typeC);
+      });
   SCRIPT_CLASS(api, QLJiangLiUIManager, Init, LoadOne, LoadAll, DisposeId, Dispose);
 }
 

@@ -1,0 +1,57 @@
+-- Rewards queue up, and each popup carries its own batch's caption.
+local expect = require("support.expect")
+
+local POPUP = "UIQLChouJiangShowPanel"
+local ITEMS, SEARCH_RESULT = 6, 13
+
+local function batch(counts)
+  local entries = {}
+  for _, pair in ipairs(counts) do
+    table.insert(entries, QLJiangLiManager.Instance:GetOnePropQLJiangLiDataList(pair[1], pair[2], 1)[1])
+  end
+  return entries
+end
+
+local function close_with(button)
+  expect.eventually(function() return is_shown(POPUP, button) end, 5)
+  tap(POPUP, button)
+  expect.equal(is_open(POPUP), false)
+  wait(0.4)
+end
+
+enter_game()
+local queue = QLJiangLiManager.Instance
+queue:AddJiangLi(batch({{2004, 500}}), "每日签到")
+queue:AddJiangLi({}, "空手而归")
+queue:AddJiangLi(batch({{2001, 30}, {2003, 12}, {2005, 1500}, {2011, 3}, {2023, 8}, {2030, 1}, {2037, 2}}), "秘境通关")
+
+wait_for(POPUP)
+expect.equal(text(POPUP, "txUI1Name"), "每日签到")
+expect.equal(text(POPUP, "oneTF/0.txNumber"), "x500")
+expect.equal(is_shown(POPUP, "btnUI1Return"), false, "it cannot be closed at once")
+wait(0.6)
+shot(POPUP .. "-one.png")
+close_with("btnUI1Return")
+
+expect.equal(text(POPUP, "txUI2Name"), "秘境通关")
+wait(1)
+expect.equal(text(POPUP, "txGuanBi"), "2 秒后可关闭")
+expect.equal(find(POPUP, "twoTF"):ChildCount(), 3, "cells appear one by one")
+wait(2)
+expect.equal(text(POPUP, "twoTF/2.txNumber"), "x1500")
+shot(POPUP .. ".png")
+close_with("btnUI2Return")
+expect.equal(is_open(POPUP), false, "nothing is left to show")
+
+-- The three outcomes of a search.
+toasts()
+reply(ITEMS, SEARCH_RESULT, "1;0")
+expect.same(toasts(), {"太古卷轴道具不足..."})
+reply(ITEMS, SEARCH_RESULT, "2;0")
+expect.equal(text("RemindMsgManager", "txXB"), "未寻找到宝物...")
+reply(ITEMS, SEARCH_RESULT, "3")
+expect.contains(errors(), "错误的数据...")
+reply(ITEMS, SEARCH_RESULT, "3;2003,7")
+wait_for(POPUP)
+expect.equal(text(POPUP, "oneTF/0.txNumber"), "x7")
+close_with("btnUI1Return")
