@@ -21,7 +21,7 @@ function Reward:OnAwake()
   if is_single then
     cells:LoadOne()
   else
-    if #queue:GetAllMap() > CELLS_IN_A_ROW then panel.twoTF:Parent().sizeDelta = Vector2(0, TWO_ROWS_HIGH) end
+    self:make_room(#queue:GetAllMap())
     cells:LoadAll()
   end
 end
@@ -29,6 +29,13 @@ end
 function Reward.OnClose()
   QLJiangLiUIManager.Instance:DisposeId()
   QLJiangLiUIManager.Instance:Dispose()
+end
+
+-- For all the cells to come, so that nothing shifts as they appear.
+function Reward:make_room(count)
+  local grid = self.panel.twoTF
+  grid:GetComponent("GridLayout").columns = math.min(count, CELLS_IN_A_ROW)
+  if count > CELLS_IN_A_ROW then grid:Parent().sizeDelta = Vector2(0, TWO_ROWS_HIGH) end
 end
 
 function Reward.show_caption(_, label)

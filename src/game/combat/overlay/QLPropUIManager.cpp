@@ -27,6 +27,7 @@ void PropItemUi::SetInit(int mid, std::string path, Handle<Sprite> sprite) {
 
 void PropItemUi::Update() {
   if (!isCanMove) return;
+  targetTF = QLFightCreateObjManager::Instance().GetTFTarget();
   if (!targetTF) return;
   Node& icon = *GetNode().Parent();
   const Vector3 goal = CamerTools::GetWorldToScreenPos(targetTF->LocalPosition());
