@@ -10,8 +10,9 @@ function QualityTabs.mark(window, index)
   window.marked_tab = index
 end
 
---- Lets the tabs fill `parent` from `list`, a cell list's manager, and shows all its records to begin with.
-function QualityTabs.attach(window, list, parent)
+--- Lets the tabs fill `parent` from `list`, a cell list's manager, and shows all its records to begin with,
+--- or those of `quality`.
+function QualityTabs.attach(window, list, parent, quality)
   local function show(index)
     QualityTabs.mark(window, index)
     if index == 1 then
@@ -24,7 +25,7 @@ function QualityTabs.attach(window, list, parent)
   for index, button in ipairs(buttons) do
     window:on_click(window.panel[button], function() show(index) end)
   end
-  show(1)
+  show((quality or 0) + 1)
 end
 
 return QualityTabs

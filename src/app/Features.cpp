@@ -18,6 +18,7 @@
 #include "game/items/ItemsModule.h"
 #include "game/items/rewards/RewardsModule.h"
 #include "game/modes/battlefield/BattlefieldModule.h"
+#include "game/progression/alchemy/AlchemyModule.h"
 #include "game/progression/production/ProductionModule.h"
 #include "game/progression/spiritpool/SpiritPoolModule.h"
 #include "net/NetModule.h"
@@ -40,6 +41,7 @@ void RegisterFeatureTypes() {
   RegisterRewardTypes();
   RegisterStageTypes();
   RegisterOverlayTypes();
+  RegisterAlchemyTypes();
   RegisterProductionTypes();
   RegisterSkillTypes();
   RegisterEnemyTypes();
@@ -64,6 +66,7 @@ void BindFeatures(ScriptApi& api) {
   BindItems(api);
   BindRewards(api);
   BindOverlay(api);
+  BindAlchemy(api);
   BindProduction(api);
   BindSkills(api);
   BindCombat(api);

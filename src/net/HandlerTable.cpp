@@ -3,6 +3,7 @@
 #include "game/items/equipment/QLZhuangBeiHandler.h"
 #include "game/items/props/UserPropHandler.h"
 #include "game/modes/battlefield/UserMoLingHandler.h"
+#include "game/progression/alchemy/QLLianDanHandler.h"
 #include "game/progression/spiritpool/QLLingChiXiuLianHandler.h"
 #include "net/DetectHeartbeatManager.h"
 #include "net/NetMsgCenter.h"
@@ -22,6 +23,7 @@ void NetMsgCenter::InitHandler() {
   handlers_[op::Items] = std::make_unique<UserPropHandler>();
   handlers_[op::SpiritPool] = std::make_unique<QLLingChiXiuLianHandler>();
   handlers_[op::Battlefield] = std::make_unique<UserMoLingHandler>();
+  handlers_[op::Alchemy] = std::make_unique<QLLianDanHandler>();
   handlers_[op::Equipment] = std::make_unique<QLZhuangBeiHandler>();
 }
 

@@ -16,6 +16,7 @@ void Serve(Request& request) {
     case op::Items: return ServeItems(request);
     case op::SpiritPool: return ServeSpiritPool(request);
     case op::Battlefield: return ServeBattlefield(request);
+    case op::Alchemy: return ServeAlchemy(request);
     case op::Equipment: return ServeEquipment(request);
   }
   // clang-format on

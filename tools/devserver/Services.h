@@ -17,6 +17,7 @@ void ServePartners(Request& request);
 void ServeItems(Request& request);
 void ServeSpiritPool(Request& request);
 void ServeBattlefield(Request& request);
+void ServeAlchemy(Request& request);
 void ServeEquipment(Request& request);
 
 }  // namespace qiluan::devserver

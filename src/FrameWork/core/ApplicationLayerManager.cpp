@@ -23,6 +23,8 @@
 #include "game/items/rewards/QLJiangLiManager.h"
 #include "game/items/rewards/QLJiangLiUIManager.h"
 #include "game/modes/battlefield/QLMoLingZhanChangManager.h"
+#include "game/progression/alchemy/QLLianDanLuManager.h"
+#include "game/progression/alchemy/QLLianDanManager.h"
 #include "game/progression/spiritpool/QLLingChiManager.h"
 #include "game/progression/spiritpool/QLLingChiPlayerXLManager.h"
 #include "game/progression/spiritpool/QLLingChiUiManager.h"
@@ -49,11 +51,13 @@ Routine ApplicationLayerManager::StartCS() {
 void ApplicationLayerManager::InitFeatures() const {
   QLUserPerManager::Instance().Init(host_);
   QLPropManager::Instance().Init();
+  QLLianDanManager::Instance().Init(host_);
   QLHuoBanManager::Instance().Init();
+  QLMoLingZhanChangManager::Instance().Init(host_);
   QLLingChiManager::Instance().Init(host_);
   QLLingChiPlayerXLManager::Instance().Init(host_);
-  QLMoLingZhanChangManager::Instance().Init(host_);
   QLZhuangBeiManager::Instance().Init();
+  QLLianDanLuManager::Instance().Init();
   QLJiangLiManager::Instance().Init(host_);
   QLJiangLiUIManager::Instance().InitMono(host_);
   QLHongYinManager::Instance().Init();

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "FrameWork/ui/QualityTabsPanel.h"
 #include "FrameWork/ui/ScrollReset.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
@@ -11,21 +12,17 @@
 namespace qiluan {
 
 /// The controls that all windows with a list of partners have.
-class PartnerListPanel : public Component {
+class PartnerListPanel : public QualityTabsPanel {
  public:
   void SetPanel() { ResetScroll(*this, sr); }
 
   Handle<Button> btnYiJianShangZheng;  ///< Places the five best.
-  Handle<Button> btnAll, btnPuTong, btnYouXiu, btnJiPing, btnChuanShuo, btnXianPing;
-  Handle<Node> showImg1, showImg2, showImg3, showImg4, showImg5, showImg6;
   // The selected partner.
   Handle<Image> manSelectBg;
   Handle<Text> manNameTx, DisTx;
   std::vector<Handle<Node>> selectObjMap;  ///< The slots.
   Handle<ScrollView> sr;
-  DESCRIBE(PartnerListPanel, (Component), btnYiJianShangZheng, btnAll, btnPuTong, btnYouXiu, btnJiPing, btnChuanShuo,
-           btnXianPing, showImg1, showImg2, showImg3, showImg4, showImg5, showImg6, manSelectBg, manNameTx, DisTx,
-           selectObjMap, sr)
+  DESCRIBE(PartnerListPanel, (QualityTabsPanel), btnYiJianShangZheng, manSelectBg, manNameTx, DisTx, selectObjMap, sr)
 };
 
 /// What the line-up window and the picker add to them.

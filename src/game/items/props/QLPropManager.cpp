@@ -34,6 +34,12 @@ void QLPropManager::SetDicPropMap(int id, std::string countStr) {
   OnPropChange.Raise(id);
 }
 
+bool QLPropManager::StoreIfCount(int id, std::string_view text) {
+  if (!ToolsGetData(text)) return false;
+  SetDicPropMap(id, std::string(text));
+  return true;
+}
+
 void QLPropManager::SaveData(int id, NumberData data) {
   if (allPropMap.contains(id)) SetDicPropMap(id, ToolsGetMsg(data));
 }

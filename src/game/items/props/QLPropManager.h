@@ -35,6 +35,8 @@ class QLPropManager : public Singleton<QLPropManager> {
 
   /// Stores the text unchecked; one that is no count reads as absent.
   void SetDicPropMap(int id, std::string countStr);
+  /// Stores the text only if it is a count, and tells whether it is.
+  bool StoreIfCount(int id, std::string_view text);
   /// Does nothing for an absent id.
   void SaveData(int id, NumberData data);
   /// Does nothing for an absent id, and tells the server nothing.

@@ -14,11 +14,6 @@ namespace {
 
 enum class SearchCode { NoScroll = 1, NothingFound = 2, Found = 3 };
 
-void StoreIfCount(int id, std::string_view text) {
-  auto& props = QLPropManager::Instance();
-  if (props.ToolsGetData(text)) props.SetDicPropMap(id, std::string(text));
-}
-
 /// "id,count"
 void ShowFind(std::string_view text) {
   const auto fields = TrySplit<2>(text, ',');
@@ -74,18 +69,21 @@ void UserPropHandler::R2CGetChangGuiProp(std::string_view text) {
 
 void UserPropHandler::R2CAddLingHe(const Value& value) {
   if (!value.AsText()) return LogError("空的灵核数");
-  StoreIfCount(item::SpiritCore, TextOf(value));
+  QLPropManager::Instance().StoreIfCount(item::SpiritCore, TextOf(value));
 }
 
-void UserPropHandler::R2CAddLingShi(std::string_view text) { StoreIfCount(item::SpiritStone, text); }
+void UserPropHandler::R2CAddLingShi(std::string_view text) {
+  QLPropManager::Instance().StoreIfCount(item::SpiritStone, text);
+}
 
 void UserPropHandler::R2CReduceZhuJiDan(const Value& value) {
   if (!value.AsText()) return LogError("空的筑基丹数");
-  StoreIfCount(item::FoundationPill, TextOf(value));
+  QLPropManager::Instance().StoreIfCount(item::FoundationPill, TextOf(value));
 }
 
 void UserPropHandler::R2COnPropDataChange(std::string_view text) {
-  if (const auto fields = TrySplit<2>(text, ';')) StoreIfCount(ParseInt(fields->front()), fields->back());
+  if (const auto fields = TrySplit<2>(text, ';'))
+    QLPropManager::Instance().StoreIfCount(ParseInt(fields->front()), fields->back());
 }
 
 void UserPropHandler::R2CGetPropTwoAllData(std::string_view text) {

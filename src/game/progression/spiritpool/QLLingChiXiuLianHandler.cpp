@@ -1,4 +1,5 @@
 #include "game/progression/spiritpool/QLLingChiXiuLianHandler.h"
+#include "game/progression/alchemy/AlchemyMessages.h"
 
 #include "FrameWork/ui/ColorTools.h"
 #include "FrameWork/ui/RemindMsgManager.h"
@@ -112,7 +113,7 @@ void QLLingChiXiuLianHandler::R2COnePlayerTuPo(std::string_view text) {
   } else if (!AdvancePartner(id, realm, subLevel)) {
     return;
   }
-  SendUserId(op::Alchemy, 12);
+  SendUserId(op::Alchemy, alchemy::AskNascentPills);
 }
 
 void QLLingChiXiuLianHandler::R2CYuanYinTuPo(std::string_view text) {

@@ -1,0 +1,52 @@
+local QualityTabs = import("QualityTabs")
+
+local PillSelection = Window.define("UIQLDanYaoSelectPanel")
+
+local FOUNDATION_PILL = 2003
+
+function PillSelection:OnAwake()
+  local panel, pills = self.panel, QLDanYaoDataManager.Instance
+  self.list = QLLianDanUIManager.Instance
+  self.list:Init(panel.ui2TF)
+  self.list:InitCaiLaoIten(panel.scoreTF2)
+  self:listen(self.list.OnSelectClick, self.describe)
+
+  local assigned = pills:GetData(self.list.currentSelectId)
+  if assigned then panel.SelectDanYaoItem:Show(assigned) end
+  -- The pill that cultivation needs is not under "all", so an empty slot starts at its tab.
+  QualityTabs.attach(self, self.list, panel.itemTF, (assigned or pills:GetData(FOUNDATION_PILL)).PingZhiLv)
+
+  self:on_click(panel.btnYiJianQingLi, self.empty_slot)
+  self:on_click(panel.btnQueRenXuanZe, self.save)
+  self:on_click(panel.btnClose, self.leave)
+  self:on_click(panel.btnSZYes, self.save)
+  self:on_click(panel.btnSZClose, self.close)
+end
+
+function PillSelection:OnClose()
+  self.list:Dispose()
+end
+
+function PillSelection:describe()
+  local pill = self.list.OnSelectData
+  self.panel.nameTx.text = ColorTools.GetColorMsg(pill.DanYaoName, pill.PingZhiLv)
+  self.panel.disTx.text = pill.DanYaoDis
+end
+
+function PillSelection:empty_slot()
+  self.panel.SelectDanYaoItem:ClearImg()
+  self.list:ClearTempHuoBanMap()
+end
+
+function PillSelection:save()
+  self.list:SendChange(self.list:IsChangeHBList())
+  self:close()
+end
+
+function PillSelection:leave()
+  if self.list:IsChangeHBList() then
+    self.panel.shangZhenObj:SetActive(true)
+  else
+    self:close()
+  end
+end

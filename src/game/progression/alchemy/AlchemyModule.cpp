@@ -1,0 +1,38 @@
+#include "game/progression/alchemy/AlchemyModule.h"
+
+#include "engine/script/ScriptApi.h"
+#include "game/progression/alchemy/AlchemyPanels.h"
+#include "game/progression/alchemy/QLLianDanLuManager.h"
+#include "game/progression/alchemy/QLLianDanLuUIManager.h"
+#include "game/progression/alchemy/QLLianDanManager.h"
+
+namespace qiluan {
+
+void RegisterAlchemyTypes() {
+  RegisterTypes<QLDanYaoDataConfig, QLLianDanLuDataConfig>();
+  RegisterTypes<UIQLLianDanMainPanel, LianDanUiItem, UIQLLianDanPanel>();
+  RegisterTypes<UIQLDanYaoSelectPanel, UiDanYaoItem, UIDYSelectItem, UiDanYaoCaiLiaoItem>();
+  RegisterTypes<UIQLLianDanLuSelectPanel, UiLianDanLuObjSelectItem, UiLianDanPointItem>();
+}
+
+void BindAlchemy(ScriptApi& api) {
+  SCRIPT_CLASS(api, QLDanYaoDataManager, GetData, GetListData, GetDanYaoCaiLiaoDic);
+  SCRIPT_CLASS(api, QLLianDanLuDataManager, GetConfig, GetData);
+  SCRIPT_CLASS(api, QLLianDanManager, Init, LianDan, CreateDanYao, SetZhuJiDan, SetYuanYingDan, ServerSetLoadData,
+               GetDanLuMap, GetAllDanYaoData);
+  SCRIPT_CLASS(api, QLLianDanLuManager, Init, ServerSetYongYouDanLuMap, ServerQieHuanLianDanLu, SetMainId, SetSelectId,
+               SendDanLuChange, UpdateMainPanel, GetLianDanLuYongYouMap, GetAllLianDanLu, IsHaveThisLianDanLu);
+  SCRIPT_CLASS(api, QLLianDanUIManager, Init, ClearTempHuoBanMap, SetActiveSelect, LoadAllCaiLiaoItem, IsChangeHBList,
+               SendChange, GetListFiveTop, GetObj, RecycleObj, LoadAllMap, LoadOneType, FirstClickOnUpdate,
+               InitCaiLaoIten, ClearAllLoad, GetCaiLiaoObj, RecycleCaiLiaoItem, DisposeCaiLiaoItem, Dispose, allLoad,
+               poolMap, allLoadCaiLiaoItem, caiLiaoPool);
+  SCRIPT_CLASS(api, QLLianDanLuUIManager, Init, ClearTempHuoBanMap, SetActiveSelect, GetListFiveTop, GetObj, RecycleObj,
+               LoadAllMap, LoadOneType, ClearAllCache, FirstClickOnUpdate, Dispose, allLoad, poolMap);
+  SCRIPT_CLASS(api, LianDanUiItem, SetIndex, ShouImg, Dispose, EmptyLook, LockedLook, PillLook);
+  SCRIPT_CLASS(api, UiDanYaoItem, record);
+  SCRIPT_CLASS(api, UiLianDanLuObjSelectItem, record);
+  SCRIPT_CLASS(api, UIDYSelectItem, ShowImg, Show, banData);
+  SCRIPT_CLASS(api, UiLianDanPointItem, ShowImg, Show, banData);
+}
+
+}  // namespace qiluan

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace qiluan {
+
+class ScriptApi;
+
+void RegisterAlchemyTypes();
+void BindAlchemy(ScriptApi& api);
+
+}  // namespace qiluan

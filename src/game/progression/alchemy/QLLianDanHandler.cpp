@@ -1,0 +1,67 @@
+#include "game/progression/alchemy/QLLianDanHandler.h"
+
+#include "base/Numbers.h"
+#include "base/Strings.h"
+#include "game/items/ItemIds.h"
+#include "game/items/props/QLPropManager.h"
+#include "game/progression/alchemy/AlchemyMessages.h"
+#include "game/progression/alchemy/QLLianDanLuManager.h"
+#include "game/progression/alchemy/QLLianDanManager.h"
+#include "services/account/UserRequests.h"
+
+namespace qiluan {
+
+void QLLianDanHandler::OnReceive(int subCode, const Value& value) {
+  switch (subCode) {
+    case alchemy::Slots:
+      return R2CInitLianDanData(TextOf(value));
+    case alchemy::FoundationPillCount:
+      return R2CAddZhuJiDan(value);
+    case alchemy::Assigned:
+      return R2CChangeDanCaoPropId();
+    case alchemy::Furnaces:
+      return R2CGetAllDanLuMap(TextOf(value));
+    case alchemy::Lit:
+      return R2CQieHuanDanLu(IntOf(value));
+    case alchemy::NascentPillCount:
+      return R2CFindZhuJiDan(TextOf(value));
+  }
+}
+
+void QLLianDanHandler::R2CInitLianDanData(std::string_view text) {
+  const auto fields = TrySplit<3>(text, ';');
+  if (!fields) return LogError("数据解析失败");
+  const auto [furnace, count, slots] = *fields;
+  const int furnaceId = ParseInt(furnace);
+  const int slotCount = ParseInt(count);
+  const auto entries = Split(slots, ',');
+  if (std::ssize(entries) != slotCount) return LogError("数据长度解析失败");
+
+  std::vector<int> pills;
+  // What follows a "." is the server's own.
+  for (const std::string_view entry : entries) pills.push_back(ParseInt(Split(entry, '.').front()));
+  QLLianDanManager::Instance().ServerSetLoadData(furnaceId, slotCount, std::move(pills));
+}
+
+void QLLianDanHandler::R2CAddZhuJiDan(const Value& value) {
+  if (!value.AsText()) return LogError("空的筑基丹数");
+  QLPropManager::Instance().StoreIfCount(item::FoundationPill, TextOf(value));
+}
+
+void QLLianDanHandler::R2CChangeDanCaoPropId() { SendUserId(op::Alchemy, alchemy::AskSlots); }
+
+void QLLianDanHandler::R2CGetAllDanLuMap(std::string_view text) {
+  QLLianDanLuManager::Instance().ServerSetYongYouDanLuMap(ParseIntList(text, ';'));
+}
+
+void QLLianDanHandler::R2CQieHuanDanLu(int furnaceId) {
+  QLLianDanLuManager::Instance().ServerQieHuanLianDanLu(furnaceId);
+}
+
+void QLLianDanHandler::R2CFindZhuJiDan(std::string_view text) {
+  if (QLPropManager::Instance().StoreIfCount(item::NascentPill, text)) {
+    QLLianDanManager::Instance().OnFindYuanYingDan.Raise();
+  }
+}
+
+}  // namespace qiluan
