@@ -1,3 +1,4 @@
+local KeepChanges = import("KeepChanges")
 local QualityTabs = import("QualityTabs")
 
 local PillSelection = Window.define("UIQLDanYaoSelectPanel")
@@ -17,10 +18,7 @@ function PillSelection:OnAwake()
   QualityTabs.attach(self, self.list, panel.itemTF, (assigned or pills:GetData(FOUNDATION_PILL)).PingZhiLv)
 
   self:on_click(panel.btnYiJianQingLi, self.empty_slot)
-  self:on_click(panel.btnQueRenXuanZe, self.save)
-  self:on_click(panel.btnClose, self.leave)
-  self:on_click(panel.btnSZYes, self.save)
-  self:on_click(panel.btnSZClose, self.close)
+  KeepChanges.attach(self, self.list, panel.btnQueRenXuanZe, panel.btnClose)
 end
 
 function PillSelection:OnClose()
@@ -36,17 +34,4 @@ end
 function PillSelection:empty_slot()
   self.panel.SelectDanYaoItem:ClearImg()
   self.list:ClearTempHuoBanMap()
-end
-
-function PillSelection:save()
-  self.list:SendChange(self.list:IsChangeHBList())
-  self:close()
-end
-
-function PillSelection:leave()
-  if self.list:IsChangeHBList() then
-    self.panel.shangZhenObj:SetActive(true)
-  else
-    self:close()
-  end
 end

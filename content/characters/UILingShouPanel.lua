@@ -1,3 +1,4 @@
+local KeepChanges = import("KeepChanges")
 local PartnerList = import("PartnerList")
 local QualityTabs = import("QualityTabs")
 
@@ -17,10 +18,7 @@ function LineUp:OnAwake()
   self:on_click(panel.btnYiJianShangZheng, function() place(self.list:GetListFiveTop()) end)
   self:on_click(panel.btnYiJianQingLi, function() place({}) end)
   self:on_click(panel.btnShuXing, self.show_attributes)
-  self:on_click(panel.btnSave, self.save)
-  self:on_click(panel.btnClose, self.leave)
-  self:on_click(panel.btnSZYes, self.save)
-  self:on_click(panel.btnSZClose, self.close)
+  KeepChanges.attach(self, self.list, panel.btnSave, panel.btnClose)
 end
 
 function LineUp:OnClose()
@@ -32,17 +30,4 @@ function LineUp:show_attributes()
   if not self.list.OnSelectData then return end
   QLHuoBanSelectManager.Instance:SetMainId(self.list.OnSelectData.Id)
   Window.open("UIUserAttibutePanel")
-end
-
-function LineUp:save()
-  self.list:SendChange(self.list:IsChangeHBList())
-  self:close()
-end
-
-function LineUp:leave()
-  if self.list:IsChangeHBList() then
-    self.panel.shangZhenObj:SetActive(true)
-  else
-    self:close()
-  end
 end

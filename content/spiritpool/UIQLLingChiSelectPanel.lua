@@ -1,3 +1,4 @@
+local KeepChanges = import("KeepChanges")
 local PartnerList = import("PartnerList")
 local QualityTabs = import("QualityTabs")
 
@@ -14,24 +15,10 @@ function Seats:OnAwake()
   seat(QLLingChiManager.Instance:GetAllSZHuoBanData())
   self:on_click(panel.btnYiJianShangZheng, function() seat(list:GetListFiveTop()) end)
   self:on_click(panel.btnYiJianQingLi, function() seat({}) end)
-  self:on_click(panel.btnReturn, self.leave)
-  self:on_click(panel.btnSave, self.save)
-  self:on_click(panel.btnSZYes, self.save)
-  self:on_click(panel.btnSZClose, self.close)
+  KeepChanges.attach(self, list, panel.btnSave, panel.btnReturn)
 end
 
 function Seats.OnClose()
   QLLingChiUiManager.Instance:SendChange(false)
   QLLingChiUiManager.Instance:DisposeUi()
-end
-
-function Seats:leave()
-  if not QLLingChiUiManager.Instance:IsChangeHBList() then return self:close() end
-  self.panel.shangZhenObj:SetActive(true)
-end
-
-function Seats:save()
-  local list = QLLingChiUiManager.Instance
-  list:SendChange(list:IsChangeHBList())
-  self:close()
 end

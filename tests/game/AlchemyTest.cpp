@@ -1,6 +1,7 @@
 #include "base/Strings.h"
 #include "game/characters/player/QLUserPerManager.h"
 #include "game/items/props/QLPropManager.h"
+#include "game/progression/alchemy/LianDanUiItem.h"
 #include "game/progression/alchemy/QLLianDanLuManager.h"
 #include "game/progression/alchemy/QLLianDanManager.h"
 #include "game/progression/alchemy/QLLianDanUIManager.h"
@@ -160,6 +161,17 @@ TEST_F(Alchemy, TheFoundationPillIsListedOnlyUnderItsQuality) {
   EXPECT_EQ(Pills().currentSelectIndex, -1);
   EXPECT_THAT(Pills().poolMap, IsEmpty());
   EXPECT_THAT(Pills().caiLiaoPool(), IsEmpty());
+}
+
+TEST_F(Alchemy, OnlyASlotThatTheFurnaceHasOpensThePillSelection) {
+  Furnaces().UpdateMainPanel();
+  Step();
+  const auto slots = Root().uiWindRoot->GetComponentsInChildren<LianDanUiItem>();
+  slots.at(2)->btnClick->onClick.Raise();
+  EXPECT_FALSE(IsShown("UIQLDanYaoSelectPanel"));
+  slots.at(0)->btnClick->onClick.Raise();
+  EXPECT_TRUE(IsShown("UIQLDanYaoSelectPanel"));
+  EXPECT_THAT(Pills().tempAddSZList, ElementsAre(2003));
 }
 
 using AlchemyServer = ServerTest;
