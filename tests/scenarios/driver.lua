@@ -56,6 +56,15 @@ tap(SETTINGS, "btnReturn")
 -- A reply of the wrong kind is an error line, which reading takes away.
 reply(0, 23, "no number")
 expect.contains(errors(), "reply 0/23 failed")
+
+-- The same as raw bytes, in two halves.
+local sample <close> = assert(io.open(debug.getinfo(1, "S").source:match("@(.-)[^/]*$") .. "../data/text.frame", "rb"))
+local frame = sample:read(4) .. string.pack("<i4i4", 0, 23) .. sample:read("a"):sub(9)
+feed(frame:sub(1, 20))
+expect.same(errors(), {})
+feed(frame:sub(21))
+expect.contains(errors(), "reply 0/23 failed")
+
 reply(0, 23, 0)
 expect.equal(is_open("UIQLXinShouPanel"), true)
 

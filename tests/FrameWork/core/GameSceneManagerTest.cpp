@@ -64,5 +64,17 @@ TEST_F(Scenes, ThereIsOneMapAtMost) {
   }
 }
 
+TEST_F(Scenes, TheMainWindowOfTheNotedTypeOpensAgain) {
+  EnterGame();
+  auto& panels = QLSceneUIManager::Instance();
+  const auto before = UIManager::Instance().OpenWindows();
+  panels.SetCurrentPanelType(ScenePanelType::WanFaPanel);
+  panels.OpenPanelByUpOpenPanel();
+  EXPECT_EQ(UIManager::Instance().OpenWindows(), before);
+  panels.SetCurrentPanelType(ScenePanelType::WoXianFengPanel);
+  panels.OpenPanelByUpOpenPanel();
+  EXPECT_TRUE(IsShown("UIQLUserPlayPanel"));
+}
+
 }  // namespace
 }  // namespace qiluan

@@ -1,6 +1,7 @@
 #include "FrameWork/core/GameStartManager.h"
 
 #include "FrameWork/core/QLConfigManager.h"
+#include "FrameWork/tools/CamerTools.h"
 #include "FrameWork/ui/UIManager.h"
 #include "FrameWork/ui/UIManagerTools.h"
 #include "base/Strings.h"
@@ -86,6 +87,14 @@ TEST_F(RootObject, TheGeneratorsWriteOneRowOrBlockForEachId) {
   const std::string code = infos.Take().back();
   EXPECT_THAT(code, testing::StartsWith("case 12031:"));
   EXPECT_THAT(code, testing::EndsWith("(12045));\n"));
+}
+
+TEST_F(RootObject, OverlaysArePlacedFromWhereTheUiCameraIs) {
+  Root().objUICam->SetLocalPosition({3, -2, 0});
+  const Vector3 overlay = CamerTools::GetWorldToScreenPos({4, 0, 0});
+  EXPECT_NEAR(overlay.x, 104, 0.01);
+  EXPECT_NEAR(overlay.y, 200, 0.01);
+  EXPECT_EQ(QLTransformTools::Instance().GetUIJiaoZhengPos({4, 0, 7}), Vector3(1, 2, 7));
 }
 
 }  // namespace

@@ -5,7 +5,9 @@
 #include "FrameWork/ui/UIManagerTools.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/ScrollView.h"
+#include "pack/art/Art.h"
 #include "support/PackageTest.h"
 
 namespace qiluan {
@@ -164,6 +166,21 @@ TEST_F(Windows, AScrollViewIsClampedForAMomentAfterItsListIsFilled) {
   EXPECT_EQ(view->movement, ScrollMovement::Clamped);
   engine.Run(0.05);
   EXPECT_EQ(view->movement, ScrollMovement::Unrestricted);
+}
+
+using WindowPictures = PackageTest;
+
+TEST_F(WindowPictures, APictureThatDoesNotLoadLeavesTheImageAsItWas) {
+  AddAsset("art", "Assets/a.png", RenderSvg(R"(<svg width="4" height="6"/>)").png);
+  Install();
+  const auto image = Node::Create("image")->AddComponent<Image>();
+  Window window;
+  const auto sprite = window.ChangeImgSprite("Assets/a.png", image, /*isSetNativeSize=*/true);
+  EXPECT_EQ(image->GetNode().sizeDelta, Vector2(4, 6));
+  EXPECT_FALSE(window.ChangeImgSprite("Assets/b.png", image));
+  EXPECT_EQ(image->sprite, sprite);
+  EXPECT_THAT(infos.Take(), testing::Contains("图片加载失败,路径:Assets/b.png"));
+  EXPECT_THAT(errors.Take(), ElementsAre(testing::StartsWith("加载ResourcesItem失败")));
 }
 
 }  // namespace
