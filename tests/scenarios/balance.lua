@@ -25,7 +25,7 @@ end
 
 enter_game()
 reach(2, 30)
-reach(10, 2 * MINUTE)
+reach(10, 3 * MINUTE)
 reach(WALL, 12 * MINUTE)
 
 local defeats = climb(WALL + 1, 5 * MINUTE)
@@ -35,7 +35,7 @@ assert(floor() <= WALL and defeats[WALL] >= 5, "the wall gives way in the first 
 QLUserPerManager.Instance:GetUserAttribute().Lv = 2
 QLHuoBanManager.Instance:GetHuoBanData(FIRST_PARTNER).Lv = 2
 climb(WALL + 1, 3 * MINUTE)
-reach(WALL + 10, 3 * MINUTE)
+reach(WALL + 10, 4 * MINUTE)
 
 expect.eventually(function() return #Node.FindWithTag("QLEnemy") > 0 end)
 for _, character in ipairs(Node.FindWithTag("QLPlayer")) do

@@ -161,6 +161,22 @@ TEST_F(Casting, ABadClassNameIsLoggedAndEndsTheList) {
   }
 }
 
+TEST_F(Casting, EverySkillOfTheTableCanBeMadeAndEveryClassIsInUse) {
+  const Handle<Node> owner = &Spawn(PlayerTag)->GetNode();
+  std::set<std::string> classes;
+  for (const QLSkillData& tableRow : QLSkillDataManager::Instance().Rows()) {
+    const auto row = MakeRef<QLSkillData>(tableRow);
+    const Handle<Node> skill = QLSkillObjManager::Instance().GetSkillPrefab(row, owner);
+    SkillDeployerPar& deployer = *skill->GetComponent<SkillDeployerPar>();
+    deployer.Init(MakeRef<QLSkillBaseData>(row, owner, EnemyTag), true);
+    classes.insert({ClassName(typeid(deployer)), row->SkillXuanQuClassName});
+    classes.insert(row->ImpactClassList.begin(), row->ImpactClassList.end());
+    ObjectManager::Instance().ReleaseObject(skill);
+  }
+  constexpr int Deployers = 3, Selectors = 2, Impacts = 13;
+  EXPECT_THAT(classes, SizeIs(Deployers + Selectors + Impacts));
+}
+
 TEST_F(Casting, ThePoolKeeps21ObjectsAndReusesThemBySkill) {
   auto& pool = QLSkillObjManager::Instance();
   const auto take = [&](int skillId) {
