@@ -43,7 +43,14 @@ function Battlefield:OnUpdate()
   self.has_started = true
   self:show_floor()
   self:listen(QLHuoBanManager.Instance.OnHuoBanListChange, function() field:OnHuoBanListChange() end)
+  self:listen(QLLingChiManager.Instance.OnHuoBanUp, self.renew_party)
   field:StartLoadAllPlayer(GameStartManager.Instance.gameObjRoot, self.panel.recTF)
+end
+
+-- A fighter keeps the values that it entered with, so the party enters anew when a character reaches the next realm.
+function Battlefield.renew_party(_, id)
+  if QLHuoBanManager.Instance:GetPlayerAtr(id).MinLv ~= 1 then return end
+  QLMoLingZhanChangManager.Instance:OnHuoBanListChange()
 end
 
 function Battlefield.OnClose()

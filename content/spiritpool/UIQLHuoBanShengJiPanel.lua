@@ -5,6 +5,7 @@ local Breakthrough = Window.define("UIQLHuoBanShengJiPanel")
 
 local SPIRIT_POOL_OPCODE, BREAK_THROUGH, ASK_COST = 8, 8, 14
 local REALMS, SUB_LEVELS = 81, 10
+local PROMISE = "\n十阶之后晋入下一境界，实力大增。"
 local REFRESH_SECONDS = 0.1
 
 function Breakthrough:OnAwake()
@@ -59,15 +60,16 @@ end
 function Breakthrough:verdict(held, goal)
   if not goal then return "当前境界已是巅峰境界...", false end
   if not is_in_pool(self.id) then return "入池修炼的伙伴才能突破。", false end
-  if held < self.cost then return ("还差 %d 点修为。\n十阶之后晋入下一境界，实力大增。"):format(self.cost - held), false end
-  return "修为已满，可以突破。\n十阶之后晋入下一境界，实力大增。", true
+  if held < self.cost then return ("还差 %d 点修为。"):format(self.cost - held) .. PROMISE, false end
+  return "修为已满，可以突破。" .. PROMISE, true
 end
 
 function Breakthrough:refresh()
   local held = QLLingChiManager.Instance:GetXiuWeiById(self.id)
   local goal = next_title(QLHuoBanManager.Instance:GetPlayerAtr(self.id))
   local hint, is_ready = self:verdict(held, goal)
-  self.progress:Find("realms"):GetComponent("Text").text = PoolProgress.title(self.id) .. (goal and "  →  " .. goal or "")
+  local realms = PoolProgress.title(self.id) .. (goal and "  →  " .. goal or "")
+  self.progress:Find("realms"):GetComponent("Text").text = realms
   self.progress:Find("hint"):GetComponent("Text").text = hint
   PoolProgress.fill(self.progress:Find("bar"):Child(0):GetComponent("Image"), held, self.cost)
   self.panel.showSJTX.text = ("修为 %d / %d"):format(held, self.cost)

@@ -1,0 +1,90 @@
+-- The whole game, by taps and drags: pills feed cultivation, which buys the realm that wins a floor.
+local alchemy = require("support.alchemy")
+local expect = require("support.expect")
+
+local Field, Pool, Seats = "UIQLMLFightPanel", "UIQLLingChiXiuLianPanel", "UIQLLingChiSelectPanel"
+local Breakthrough = "UIQLHuoBanShengJiPanel"
+local PLAYER, PARTNER = 1000, 1009
+local FOUNDATION_PILL, LARGER_FURNACE = 2003, 6002
+local MINUTE = 60
+local BATCH = 120 -- of cultivation, in the second realm
+
+local function floor()
+  return QLMoLingZhanChangManager.Instance:GetCengShu()
+end
+
+local function standing(id)
+  local character = QLHuoBanManager.Instance:GetPlayerAtr(id)
+  return { realm = character.Lv, sub_level = character.MinLv }
+end
+
+local function pills()
+  return tonumber(QLPropManager.Instance:GetData(FOUNDATION_PILL))
+end
+
+local function open_pool()
+  tap(Field, "btnXiuLian")
+  wait_for(Pool)
+end
+
+-- Climbs until it has cleared `goal` or is beaten, which switches the climbing off.
+local function climb(goal)
+  tap(Field, "togNext")
+  expect.eventually(function() return floor() > goal or not find(Field, "togNext").isOn end, 20 * MINUTE)
+end
+
+local function reach_second_realm(portrait, id)
+  tap(Pool, "touXiangScoreTf/" .. portrait)
+  for _ = 1, 10 do
+    expect.eventually(function() return find(Breakthrough, "btnTuPo").interactable end, MINUTE)
+    tap(Breakthrough, "btnTuPo")
+    wait(0.2)
+  end
+  expect.same(standing(id), { realm = 2, sub_level = 1 })
+  tap(Breakthrough, "btnClose")
+end
+
+enter_game()
+local first_pills = pills()
+alchemy.open()
+alchemy.assign(2, FOUNDATION_PILL)
+alchemy.switch_furnace(LARGER_FURNACE)
+local furnace = alchemy.shown()
+alchemy.close()
+
+open_pool()
+tap(Pool, "btnQieHuanLS")
+tap(Seats, "btnJiPing")
+drag({ Seats, "uiItemTf/0" }, { Seats, "selectObjMap[1]" })
+tap(Seats, "btnSave")
+expect.eventually(function() return QLLingChiManager.Instance:IsXiuWeiUp(PLAYER) end, 5 * MINUTE)
+tap(Pool, "btnReturn")
+
+-- Furnace and pool work on meanwhile.
+climb(math.huge)
+local wall = floor() + 1
+assert(QLLingChiManager.Instance:GetXiuWeiById(PLAYER) > 0 and pills() > first_pills / 2, "the furnace feeds the pool")
+
+open_pool()
+reach_second_realm(0, PARTNER)
+reach_second_realm(1, PLAYER)
+tap(Pool, "btnReturn")
+climb(wall)
+expect.equal(floor(), wall + 1, "the floor that had stopped the party")
+
+local function cultivation()
+  return { QLLingChiManager.Instance:GetXiuWeiById(PLAYER), QLLingChiManager.Instance:GetXiuWeiById(PARTNER) }
+end
+wait(0.1)
+local before = cultivation()
+restart()
+enter_game()
+expect.equal(floor(), wall + 1)
+expect.same(standing(PLAYER), { realm = 2, sub_level = 1 })
+expect.same(standing(PARTNER), { realm = 2, sub_level = 1 })
+expect.same(QLLingChiManager.Instance.huoBanMoLingMap, { PARTNER })
+for i, kept in ipairs(cultivation()) do
+  assert(kept <= before[i] and kept > before[i] - BATCH, "no more than an unreported batch is lost")
+end
+alchemy.open()
+expect.same(alchemy.shown(), furnace)
