@@ -1,13 +1,14 @@
 #include "game/combat/overlay/OverlayModule.h"
 
 #include "engine/script/ScriptApi.h"
+#include "game/combat/overlay/FigureSpacing.h"
 #include "game/combat/overlay/QLFightUiTxManager.h"
 #include "game/combat/overlay/QLPropUIManager.h"
 #include "game/combat/overlay/UIFightCom.h"
 
 namespace qiluan {
 
-void RegisterOverlayTypes() { RegisterTypes<UIFightCom, QLFightUiTxPanel, PropItemUi>(); }
+void RegisterOverlayTypes() { RegisterTypes<FigureSpacing, UIFightCom, QLFightUiTxPanel, PropItemUi>(); }
 
 void BindOverlay(ScriptApi& api) {
   SCRIPT_CLASS(api, QLFightUiTxManager, SetUiTf, ShowUiTxUIPos, Dispose);
