@@ -1,0 +1,65 @@
+-- Ten minutes of climbing, a defeat, the floor reward, idle income, and what is left of it all after a restart.
+local expect = require("support.expect")
+local FIELD, BAR, REWARD = "UIQLMLFightPanel", "QLMainSelectPanelManager", "UIQLChouJiangShowPanel"
+local STONES = 2004
+
+local function floor() return tonumber(text(FIELD, "txCeng"):match("%d+")) end
+local function stones() return QLPropManager.Instance:GetPropCount(STONES).numberB end
+local function is_advancing() return find(FIELD, "togNext").isOn end
+
+enter_game()
+local starting_stones = stones()
+expect.equal(text(FIELD, "txCeng"), "第 1 层")
+tap(FIELD, "btnWenHao")
+expect.contains(text("UIQLNeiRongPanel", "txDis"), "灵石和灵核")
+tap("UIQLNeiRongPanel", "btnReturn")
+
+tap(FIELD, "togNext")
+expect.eventually(function() return floor() == 2 end, 30, "the first floor is quick")
+local highest = 2
+for _ = 1, 600 do
+  wait(1)
+  highest = math.max(highest, floor())
+  if not is_advancing() then tap(FIELD, "togNext") end
+end
+assert(highest >= 10, "only floor " .. highest)
+expect.equal(text(FIELD, "txLingShi"), tostring(stones()))
+
+expect.eventually(function() return #Node.FindWithTag("QLEnemy") >= 3 end)
+wait(3.5)
+shot("UIQLMLFightPanel.png")
+
+expect.eventually(function() return #Node.FindWithTag("QLEnemy") >= 1 end)
+local lost_floor = floor()
+for _, character in ipairs(Node.FindWithTag("QLPlayer")) do
+  character:GetComponent("PlayerFightObj").atr.ShengMingValue = 0
+end
+wait(0.1)
+expect.equal(floor(), lost_floor - 1)
+expect.equal(is_advancing(), false)
+
+expect.equal(is_shown(FIELD, "objLingQu"), true)
+tap(FIELD, "btnLingQu")
+wait_for(REWARD)
+wait(2)
+tap(REWARD, "btnUI1Return")
+expect.equal(is_shown(FIELD, "objLingQu"), false)
+expect.equal(QLPropManager.Instance:GetData(2002), tostring(2 * (floor() - 1)))
+
+tap(BAR, "btnSelect1")
+expect.same(Node.FindWithTag("QLPlayer"), {})
+local before = stones()
+wait(18)
+expect.equal(stones(), before + 6 * 25, "idle income")
+
+local reported = 0
+for _, message in ipairs(sent()) do
+  if message.op == 6 and message.sub == 6 then reported = reported + tonumber(message.value:match(";(%d+)")) end
+end
+assert(reported > 0, "no stones were reported")
+
+restart()
+enter_game()
+expect.equal(floor(), lost_floor - 1)
+expect.equal(text(FIELD, "txNow1"), ("已领至 %d 层"):format(lost_floor - 1))
+expect.equal(stones(), starting_stones + reported)
