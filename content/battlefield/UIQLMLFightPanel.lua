@@ -10,6 +10,13 @@ local LINKED_WINDOWS = {
   btnSet = "UIQLSetPanel",
 }
 
+-- Effects belong to the world, so their camera must frame it as the stage does the bars.
+local function frame_effects(centre, scale)
+  local root = GameStartManager.Instance
+  root.mEffectCamera:GetNode():SetLocalPosition(centre / -scale)
+  root.mEffectCamera.orthographicSize = root.mUiCamera.orthographicSize / scale
+end
+
 function Battlefield:OnAwake()
   local panel, field = self.panel, QLMoLingZhanChangManager.Instance
   Hud.attach(self)
@@ -27,6 +34,8 @@ function Battlefield:OnAwake()
   panel.togNext.isOn = field:GetAutoNext()
 
   QLMapManager.Instance:LoadMap(MAP)
+  local stage = self.node:Find("stage")
+  frame_effects(stage:Position(), stage.localScale.x)
   QLUserChanChuManager.Instance:SetState(QLChanChuState.MoLing)
   QLFightUiTxManager.Instance:SetUiTf(panel.ui2TF)
   QLPropUIManager.Instance:Init(panel.ui2TF)
@@ -56,6 +65,7 @@ end
 function Battlefield.OnClose()
   QLMoLingZhanChangManager.Instance:Dispose()
   QLFightUiTxManager.Instance:SetUiTf(nil)
+  frame_effects(Vector3(0, 0, 0), 1)
   QLUserChanChuManager.Instance:SetState(QLChanChuState.Idle)
 end
 

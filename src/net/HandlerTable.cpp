@@ -21,8 +21,8 @@ void NetMsgCenter::InitHandler() {
   handlers_[op::Attributes] = std::make_unique<GeRenAttributeHandler>();
   handlers_[op::Partners] = std::make_unique<UserHuoBanHandler>();
   handlers_[op::Items] = std::make_unique<UserPropHandler>();
-  handlers_[op::SpiritPool] = std::make_unique<QLLingChiXiuLianHandler>();
   handlers_[op::Battlefield] = std::make_unique<UserMoLingHandler>();
+  handlers_[op::SpiritPool] = std::make_unique<QLLingChiXiuLianHandler>();
   handlers_[op::Alchemy] = std::make_unique<QLLianDanHandler>();
   handlers_[op::Equipment] = std::make_unique<QLZhuangBeiHandler>();
 }

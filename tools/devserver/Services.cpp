@@ -14,8 +14,8 @@ void Serve(Request& request) {
     case op::Attributes: return ServeAttributes(request);
     case op::Partners: return ServePartners(request);
     case op::Items: return ServeItems(request);
-    case op::SpiritPool: return ServeSpiritPool(request);
     case op::Battlefield: return ServeBattlefield(request);
+    case op::SpiritPool: return ServeSpiritPool(request);
     case op::Alchemy: return ServeAlchemy(request);
     case op::Equipment: return ServeEquipment(request);
   }

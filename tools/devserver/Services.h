@@ -15,8 +15,8 @@ void ServeCultivation(Request& request);
 void ServeAttributes(Request& request);
 void ServePartners(Request& request);
 void ServeItems(Request& request);
-void ServeSpiritPool(Request& request);
 void ServeBattlefield(Request& request);
+void ServeSpiritPool(Request& request);
 void ServeAlchemy(Request& request);
 void ServeEquipment(Request& request);
 

@@ -141,7 +141,6 @@ TEST_F(Fighters, SightDependsOnTheMode) {
 
 TEST_F(Fighters, AStateThatWasJustEnteredTakesTheSameStep) {
   const Handle<Node> character = Character({4, 0, 0});
-  QLMoLingZhanChangManager::Instance().GetPosById(PlayerId);
   FixedStep();
   EXPECT_EQ(character->LocalPosition(), Vector3(4 + -4 * 0.1f, 1.24f * 0.1f, 0));
 
@@ -247,6 +246,22 @@ TEST_F(Fighters, TheBarShowsTheRecordAndTheRealmForAWhile) {
   Run(0.2);
   EXPECT_EQ(bar.imgXueTiao->fillAmount, 0.25f);
   EXPECT_FALSE(bar.objJingJie->IsActiveSelf());
+}
+
+TEST_F(Fighters, FiguresOnOneSpotStepAsideAndTheirFightersStay) {
+  const Handle<Node> bars = QLMoLingZhanChangManager::Instance().uiTf;
+  const auto spawn = [&] {
+    return Factory().CreateEnemy(Root().gameObjRoot, bars, {1, 2, 0}, Vector3(1), WeakestEnemy, 1, 1, 1);
+  };
+  const Handle<Node> one = spawn(), other = spawn();
+  const Node &figure = *FighterOf(one).fightCom->scalRectTs, &otherFigure = *FighterOf(other).fightCom->scalRectTs;
+  Run(1);
+  EXPECT_GT(glm::distance(figure.Position(), otherFigure.Position()), 0.85f);
+  EXPECT_EQ(one->LocalPosition(), Vector3(1, 2, 0));
+
+  FighterOf(other).ClearAll();
+  Run(3);
+  EXPECT_LT(glm::length(figure.LocalPosition()), 1);
 }
 
 TEST_F(Fighters, ThePlayerFightsWithTheLiveRecordWhichIsResetAfterwards) {

@@ -11,7 +11,6 @@
 #include "game/modes/battlefield/QLMoLingZhanChangManager.h"
 #include "game/modes/battlefield/QLUserPropData1Manager.h"
 #include "game/progression/production/QLMoLingLvDaoJuDataManager.h"
-#include "services/account/UserLoginManager.h"
 #include "support/ClientTest.h"
 #include "support/ServerTest.h"
 
@@ -65,7 +64,6 @@ TEST_F(Battlefield, AFightsEndMovesTheFloorWithinItsBounds) {
     int next;
   } cases[] = {
       {7, true, true, 8}, {7, false, true, 7}, {8100, true, true, 8100}, {7, true, false, 6}, {1, false, false, 1}};
-  session->Server().Stop();
   for (const auto [floor, isAutomatic, isWon, next] : cases) {
     Field().currentCengShu = floor;
     Field().IsAutomaticNext = isAutomatic;
@@ -74,8 +72,9 @@ TEST_F(Battlefield, AFightsEndMovesTheFloorWithinItsBounds) {
     EXPECT_EQ(Field().currentCengShu, next);
     EXPECT_EQ(Field().IsAutomaticNext, isAutomatic && isWon);
     EXPECT_THAT(Field().enemyMap, IsEmpty());
+    EXPECT_EQ(Join(Sent(op::Battlefield), ""), isWon && !isAutomatic ? "" : fmt::format("2 {}", next));
+    Run(0.1);  // For the server's verdict.
   }
-  errors.Take();
 }
 
 TEST_F(Battlefield, AClearedWaveHealsRevivesAndIsFollowedByTheNext) {

@@ -9,7 +9,9 @@ namespace {
 constexpr float ReturnPace = 0.03f;
 constexpr float YieldPace = 0.25f;
 
-Vector2 CentreOf(const Node& figure) { return figure.Parent()->anchoredPosition + figure.anchoredPosition; }
+Vector2 CentreOf(const Node& figure) {
+  return figure.Parent()->anchoredPosition + figure.Parent()->localScale * figure.anchoredPosition;
+}
 
 }  // namespace
 

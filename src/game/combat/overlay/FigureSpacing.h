@@ -8,7 +8,7 @@ namespace qiluan {
 /// much the same spot, so their figures step aside; the fighters themselves stay where they are.
 class FigureSpacing : public Component {
  public:
-  Vector2 room{100, 135};  ///< The axes of the ellipse that a figure keeps clear of the others' centres.
+  Vector2 room{110, 142};  ///< The axes of the ellipse that a figure keeps clear of the others' centres.
   DESCRIBE(FigureSpacing, (Component), room)
 
  private:
