@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include "base/Log.h"
 #include "game/characters/partners/QLHuoBanManager.h"
 #include "game/modes/battlefield/QLMoLingZhanChangManager.h"
 #include "game/progression/production/QLMoLingLvDaoJuDataManager.h"
@@ -11,6 +12,7 @@ namespace {
 /// The whole client and its server, with a full line-up that climbs as far as it can. Nothing is drawn.
 void PlayAnHour(benchmark::State& state) {
   constexpr int Minutes = 60;
+  SetConsoleLogLevel(LogLevel::Error);
   play::Session session({});
   play::EnterGame(session);
   QLHuoBanManager::Instance().UpdateHuoBanList({1009, 1005, 1006, 1013, 1017});
@@ -22,6 +24,7 @@ void PlayAnHour(benchmark::State& state) {
     }
   }
   state.counters["game_seconds"] = benchmark::Counter(Minutes * 60, benchmark::Counter::kIsRate);
+  state.SetLabel("target: 200 game seconds a second");
   state.counters["floor"] = field.GetCengShu();
   state.counters["nodes"] = Engine::Current().GetScene().NodeCount();
 }
@@ -29,6 +32,7 @@ BENCHMARK(PlayAnHour)->Name("battlefield/hour")->Iterations(1)->UseRealTime()->U
 
 /// From a floor to its production row, as for every kill.
 void LookUpFloor(benchmark::State& state) {
+  SetConsoleLogLevel(LogLevel::Error);
   play::Session session({});
   play::EnterGame(session);
   QLMoLingZhanChangManager::Instance().currentCengShu = static_cast<int>(state.range());
