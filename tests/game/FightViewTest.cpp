@@ -23,6 +23,7 @@ TEST_F(FightView, APoolKeepsItsCapacityAndHandsOutTheOldestThatStillLives) {
   std::vector<Handle<Node>> bars{pool.GetObj(window)};
   while (bars.size() < 13) bars.push_back(pool.GetObj(Root().uiWindRoot));
   for (const auto& bar : bars) pool.RecycleObj(bar);
+  pool.uiPools.Load(window);  // Dies in use.
   window->Destroy();
   Step();
   EXPECT_TRUE(bars[11]);

@@ -6,9 +6,16 @@
 #include "FrameWork/res/ObjectManager.h"
 
 namespace qiluan {
+namespace {
 
-Handle<Node> NodePool::Load(Handle<Node> parent) const {
-  return ObjectManager::Instance().LoadInstaObj(templatePath_, std::move(parent));
+bool IsDead(const Handle<Node>& obj) { return !obj || obj->IsDoomed(); }
+
+}  // namespace
+
+Handle<Node> NodePool::Load(Handle<Node> parent) {
+  const Handle<Node> obj = ObjectManager::Instance().LoadInstaObj(templatePath_, std::move(parent));
+  if (obj) clones_.push_back(obj);
+  return obj;
 }
 
 Handle<Node> NodePool::Take(Handle<Node> parent, bool active) {
@@ -30,20 +37,24 @@ Handle<Node> NodePool::TakeNewest(const std::function<bool(const Node&)>& isWant
 
 void NodePool::Recycle(Handle<Node> obj) {
   ReleaseDead();
-  if (obj) obj->SetActive(false);
-  if (!obj || IdleCount() >= capacity_) return ObjectManager::Instance().ReleaseObject(obj);
+  if (IsDead(obj)) return;
+  obj->SetActive(false);
+  if (IdleCount() >= capacity_) return ObjectManager::Instance().ReleaseObject(obj);
   if (parking_) obj->SetLocalPosition(*parking_);
   idle_.push_back(std::move(obj));
 }
 
 void NodePool::Clear() {
+  ReleaseDead();
   for (const Handle<Node>& obj : std::exchange(idle_, {})) ObjectManager::Instance().ReleaseObject(obj);
 }
 
 void NodePool::ReleaseDead() {
-  std::erase_if(idle_, [](const Handle<Node>& obj) {
-    if (obj && !obj->IsDoomed()) return false;
-    ObjectManager::Instance().ReleaseObject(obj);
+  auto& objects = ObjectManager::Instance();
+  std::erase_if(idle_, IsDead);
+  std::erase_if(clones_, [&](const Handle<Node>& obj) {
+    if (!IsDead(obj)) return false;
+    if (objects.IsCreateByObjManager(obj)) objects.ReleaseObject(obj);
     return true;
   });
 }

@@ -9,8 +9,8 @@
 
 namespace qiluan {
 
-/// Idle clones of one template, switched off and left under the parent they had. One that dies with that parent is
-/// never handed out again.
+/// Idle clones of one template, switched off and left under the parent they had. One that dies with that parent,
+/// idle or in use, is released by the pool.
 class NodePool {
  public:
   /// At most `capacity` clones stay idle, each moved to `parking` if there is one.
@@ -18,7 +18,7 @@ class NodePool {
       : templatePath_(std::move(templatePath)), capacity_(capacity), parking_(parking) {}
 
   /// A new clone; none when the template doesn't load.
-  Handle<Node> Load(Handle<Node> parent) const;
+  Handle<Node> Load(Handle<Node> parent);
   /// The clone that has been idle longest, or else a new one under `parent`.
   Handle<Node> Take(Handle<Node> parent, bool active = true);
   /// The wanted clone that came back last, still inactive; none when there is none.
@@ -37,6 +37,7 @@ class NodePool {
   std::string templatePath_;
   int capacity_;
   std::optional<Vector3> parking_;
+  std::vector<Handle<Node>> clones_;  ///< Idle or in use.
   std::vector<Handle<Node>> idle_;  ///< In the order they came back.
 };
 

@@ -26,7 +26,7 @@ class QLFightUiTxManager : public Singleton<QLFightUiTxManager> {
   void ShowUiTxUIPos(std::string msg, Vector3 pos, int type, float scal);
 
   Handle<Node> GetUITxObj();
-  Handle<Node> LoadObj(Handle<Node> parent) const { return uiPools.Load(parent); }
+  Handle<Node> LoadObj(Handle<Node> parent) { return uiPools.Load(parent); }
   void RecycleObj(Handle<Node> obj) { uiPools.Recycle(obj); }
 
   /// Empties the pool, so that texts appear under `tf` from now on.

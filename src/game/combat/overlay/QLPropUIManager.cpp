@@ -54,7 +54,7 @@ Handle<Node> QLPropUIManager::GetObj(int id, Handle<Node> parent) {
   return idle ? idle : LoadObj(id, parent ? parent : uiTF);
 }
 
-Handle<Node> QLPropUIManager::LoadObj(int id, Handle<Node> parent) const {
+Handle<Node> QLPropUIManager::LoadObj(int id, Handle<Node> parent) {
   const Handle<Node> obj = objPoolMap.Load(std::move(parent));
   if (!obj) return nullptr;
   const auto icon = obj->GetComponentInChildren<PropItemUi>();

@@ -38,7 +38,7 @@ class QLPropUIManager : public Singleton<QLPropUIManager> {
   void Init(Handle<Node> parent) { uiTF = std::move(parent); }
   /// An icon for the caller to place and activate. Only a new one is put under `parent`, which may be none.
   Handle<Node> GetObj(int id, Handle<Node> parent);
-  Handle<Node> LoadObj(int id, Handle<Node> parent) const;
+  Handle<Node> LoadObj(int id, Handle<Node> parent);
   void RecycleObj(Handle<Node> obj) { objPoolMap.Recycle(obj); }
   void Dispose() { objPoolMap.Clear(); }
 

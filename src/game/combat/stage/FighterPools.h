@@ -9,7 +9,7 @@ namespace qiluan {
 class QLPlayerFightManager : public Singleton<QLPlayerFightManager> {
  public:
   Handle<Node> CreatePlayer(Handle<Node> parent) { return playerPoolMap.Take(parent); }
-  Handle<Node> LoadPlayer(Handle<Node> parent) const { return playerPoolMap.Load(parent); }
+  Handle<Node> LoadPlayer(Handle<Node> parent) { return playerPoolMap.Load(parent); }
   void RecyclePlayer(Handle<Node> obj) { playerPoolMap.Recycle(obj); }
   void Dispose() { playerPoolMap.Clear(); }
 
@@ -21,7 +21,7 @@ class QLPlayerFightManager : public Singleton<QLPlayerFightManager> {
 class QLEnemyFightManager : public Singleton<QLEnemyFightManager> {
  public:
   Handle<Node> CreateEenemy(Handle<Node> parent) { return enemyPoolMap.Take(parent); }
-  Handle<Node> LoadEnemy(Handle<Node> parent) const { return enemyPoolMap.Load(parent); }
+  Handle<Node> LoadEnemy(Handle<Node> parent) { return enemyPoolMap.Load(parent); }
   void DisposeEnemy(Handle<Node> obj) { enemyPoolMap.Recycle(obj); }
   void Dispose() { enemyPoolMap.Clear(); }
 
