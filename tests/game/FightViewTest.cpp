@@ -72,6 +72,24 @@ TEST_F(FightView, EveryKindOfTextComesBackAndOnlyAKnownOneShows) {
   EXPECT_EQ(texts.uiPools.IdleCount(), 7);
 }
 
+TEST_F(FightView, TextsAtOnePlaceTakeALineEach) {
+  auto& texts = QLFightUiTxManager::Instance();
+  const Handle<Node> layer = Node::Create("layer", Root().uiWindRoot);
+  texts.SetUiTf(layer);
+  for (int blow = 0; blow < 3; ++blow) {
+    texts.ShowUiTx("-100", {}, floating::Attack, 1);
+    Run(0.1);
+  }
+  Run(0.4);
+  std::vector<float> heights;
+  for (const auto& label : layer->GetComponentsInChildren<Text>()) {
+    heights.push_back(layer->ToLocal(label->GetNode().Position()).y);
+  }
+  std::ranges::sort(heights);
+  EXPECT_GT(heights.at(1) - heights.at(0), 30);
+  EXPECT_GT(heights.at(2) - heights.at(1), 30);
+}
+
 TEST_F(FightView, AnIconIsUsedAgainOnlyForItsOwnItem) {
   auto& icons = QLPropUIManager::Instance();
   const Handle<Node> stone = icons.GetObj(2004, nullptr);

@@ -49,12 +49,20 @@ class QLFightUiTxPanel : public Component {
  public:
   static void Annotate(Type& type);
 
-  void ShowTx(std::string msg) { uiTx->text = std::move(msg); }
+  void ShowTx(std::string msg);
+  /// Moves the label to the nearest line that no other text takes up, if there is one.
+  void AvoidOthers();
   /// Gives the text back. Each state of its animation ends with this.
   void OnUiDispose();
 
   Handle<Text> uiTx;
   DESCRIBE(QLFightUiTxPanel, (Component), uiTx)
+
+ private:
+  /// In the world. The width is a guess, which spares shaping a text that may never be drawn.
+  Rect LabelBounds() const;
+
+  int plainBytes_ = 0;
 };
 
 }  // namespace qiluan
