@@ -38,7 +38,7 @@ class NodePool {
   int capacity_;
   std::optional<Vector3> parking_;
   std::vector<Handle<Node>> clones_;  ///< Idle or in use.
-  std::vector<Handle<Node>> idle_;  ///< In the order they came back.
+  std::vector<Handle<Node>> idle_;    ///< In the order they came back.
 };
 
 }  // namespace qiluan

@@ -3,6 +3,7 @@
 #include "FrameWork/tools/CamerTools.h"
 #include "FrameWork/ui/ColorTools.h"
 #include "engine/Engine.h"
+#include "game/combat/fighters/Fighter.h"
 #include "game/combat/overlay/QLFightUiTxManager.h"
 #include "game/combat/overlay/QLPropUIManager.h"
 #include "game/combat/states/FSMBase.h"
@@ -45,8 +46,8 @@ void DropCores(Vector3 position) {
 
 void QLUserChanChuManager::OnNeedCreateProp(const FSMEnemyBase& enemy) const {
   if (nowState != QLChanChuState::MoLing) return;
-  DropStones(enemy.GetNode().LocalPosition());
-  DropCores(enemy.GetNode().LocalPosition());
+  DropStones(ShownPosition(enemy.GetNode()));
+  DropCores(ShownPosition(enemy.GetNode()));
 }
 
 }  // namespace qiluan

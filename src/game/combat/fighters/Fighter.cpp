@@ -119,4 +119,10 @@ void Fighter::ClearAll() {
   DisposePrefab();
 }
 
+Vector3 ShownPosition(const Node& fighter) {
+  const Fighter* behaviour = fighter.FindComponent<Fighter>();
+  const bool hasFigure = behaviour && behaviour->fightCom;
+  return fighter.LocalPosition() + (hasFigure ? behaviour->fightCom->FigureOffset() : Vector3(0));
+}
+
 }  // namespace qiluan

@@ -64,4 +64,7 @@ class Fighter : public Component {
   Routine HaideUIJingJie(bool isSet);
 };
 
+/// Where the player sees a fighter, which is where its texts and effects belong.
+Vector3 ShownPosition(const Node& fighter);
+
 }  // namespace qiluan

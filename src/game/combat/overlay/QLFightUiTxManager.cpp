@@ -14,7 +14,8 @@ namespace {
 constexpr std::array StatesByKind{"idle", "idle2", "idle3", "idle4", "idle5"};
 
 /// The lines that a label tries, up from its own.
-constexpr std::array LinesToTry{0.0f, -0.5f, 0.5f, -1.0f, 1.0f, -1.5f, 1.5f, -2.0f, 2.0f, -2.5f, -3.0f};
+constexpr std::array LinesToTry{0.0f,  -0.5f, 0.5f,  -1.0f, 1.0f,  -1.5f, 1.5f,
+                                -2.0f, 2.0f,  -2.5f, -3.0f, -3.5f, -4.0f, -4.5f};
 constexpr float LineHeightInEms = 1.05f;
 constexpr float EmsPerByte = 0.45f;
 

@@ -2,10 +2,12 @@
 
 #include <algorithm>
 
+#include "FrameWork/core/GameStartManager.h"
 #include "FrameWork/tools/CamerTools.h"
 #include "FrameWork/ui/ColorTools.h"
 #include "FrameWork/ui/UIManagerTools.h"
 #include "engine/animation/Animator.h"
+#include "engine/ui/Canvas.h"
 #include "game/characters/partners/QLHuoBanSelectManager.h"
 
 namespace qiluan {
@@ -14,6 +16,7 @@ void UIFightCom::Init(Handle<Node> obj, int lv, std::string path, int idHB, bool
   if (obj) {
     objPar = obj;
     isMove = true;
+    scalRectTs->anchoredPosition = {};
     SetXueTiao(1);
     SetLingLiTiao(1);
     imgXueTiao->color = isHuoBan ? friendLifeColor : enemyLifeColor;
@@ -37,6 +40,10 @@ void UIFightCom::Update() {
 void UIFightCom::SetXueTiao(float fill) { imgXueTiao->fillAmount = std::clamp(fill, 0.0f, 1.0f); }
 
 void UIFightCom::SetLingLiTiao(float fill) { lingLiImg->fillAmount = std::clamp(fill, 0.0f, 1.0f); }
+
+Vector3 UIFightCom::FigureOffset() const {
+  return scalRectTs->anchoredPosition * GetNode().localScale / GameStartManager::Instance()->mUiCamera->Zoom();
+}
 
 void UIFightCom::PlayerState(int lv) {
   if (lv != Hurt) return;

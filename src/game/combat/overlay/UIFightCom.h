@@ -24,6 +24,9 @@ class UIFightCom : public Component {
   void SetXueTiao(float fill);
   void SetLingLiTiao(float fill);
 
+  /// How far the figure has stepped aside from its fighter, in world units.
+  Vector3 FigureOffset() const;
+
   void PlayerState(int lv);
   void SetJingJieUiActive(bool isSet);
   /// Opens the attributes of one of the player's own characters.

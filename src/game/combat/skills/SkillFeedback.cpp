@@ -14,12 +14,12 @@ constexpr Vector3 SkillNameOffset{0, 1, 0};
 
 void ShowSkillName(const QLSkillBaseData& skill) {
   QLFightUiTxManager::Instance().ShowUiTx(ColorTools::GetColorMsg(skill.data->SkillName, ColorType::QingSe),
-                                          skill.owner->LocalPosition() + SkillNameOffset, floating::SkillName, 1);
+                                          ShownPosition(*skill.owner) + SkillNameOffset, floating::SkillName, 1);
 }
 
 void ShowHitEffect(const QLSkillBaseData& skill, const Node& fighter) {
   if (const Handle<Node> effect = QLEffectManager::Instance().GetEffect(skill.data->HitFixNameId)) {
-    effect->SetLocalPosition(QLTransformTools::Instance().GetUIJiaoZhengPos(fighter.LocalPosition()));
+    effect->SetLocalPosition(QLTransformTools::Instance().GetUIJiaoZhengPos(ShownPosition(fighter)));
   }
 }
 
@@ -29,13 +29,13 @@ void ShowHurt(const Node& fighter) {
 }
 
 void FloatText(std::string_view text, ColorType color, const Node& fighter, int kind) {
-  QLFightUiTxManager::Instance().ShowUiTx(ColorTools::GetColorMsg(text, color), fighter.LocalPosition(), kind, 1);
+  QLFightUiTxManager::Instance().ShowUiTx(ColorTools::GetColorMsg(text, color), ShownPosition(fighter), kind, 1);
 }
 
 void FloatNumber(std::string_view caption, int number, ColorType color, const Node& fighter, int kind) {
   QLFightUiTxManager::Instance().ShowUiTx(
       ColorTools::GetColorMsg(caption, color) + ColorTools::GetColorMsg(std::to_string(number), color),
-      fighter.LocalPosition(), kind, 1);
+      ShownPosition(fighter), kind, 1);
 }
 
 }  // namespace qiluan

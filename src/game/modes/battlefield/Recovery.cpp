@@ -28,7 +28,7 @@ Routine Refill(Handle<Fighter> fighter, Gauge gauge) {
   for (int tick = 1;; ++tick) {
     co_await Seconds(gauge.tickSeconds);
     if (!QLMoLingZhanChangManager::Instance().isOnFight || !fighter || !fighter->atr) co_return;
-    const Vector3 position = fighter->GetNode().LocalPosition();
+    const Vector3 position = ShownPosition(fighter->GetNode());
     if (tick == 1 && gauge.showsEffect) {
       if (const auto effect = QLEffectManager::Instance().GetEffect(HealEffect)) effect->SetLocalPosition(position);
     }
