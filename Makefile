@@ -28,9 +28,12 @@ check: lint all
 	ctest --preset tsan -j $(JOBS)
 	scripts/check-window
 
+# The tour leaves a picture of every window; a feature's own scenario may then replace it with a fuller one.
 shots: all
 	rm -rf build/shots && mkdir build/shots
-	cd build/shots && grep -l '\<shot(' $(CURDIR)/tests/scenarios/*.lua | xargs -n 1 -P $(JOBS) ../release/bin/play
+	cd build/shots && ../release/bin/play $(CURDIR)/tests/scenarios/every_window.lua
+	cd build/shots && grep -l '\<shot(' --exclude=every_window.lua $(CURDIR)/tests/scenarios/*.lua | \
+	  xargs -n 1 -P $(JOBS) ../release/bin/play
 
 bench: all
 	scripts/bench

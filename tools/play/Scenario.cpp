@@ -110,6 +110,7 @@ void BindControls(ScriptApi& api) {
 
 void BindSurvey(ScriptApi& api) {
   api.Function("controls", ReachableControls);
+  api.Function("dead_buttons", DeadButtons);
   api.Function("shown_windows", ShownWindows);
   api.Function("all_windows", WindowsWithTemplates);
 }
@@ -134,6 +135,7 @@ void BindSession(ScriptApi& api, Stage& stage) {
   });
   api.Function("stop_server", [&] { session->Server().Stop(); });
   api.Function("start_server", [&] { session->Server().Start(); });
+  api.Function("demand_real_name", [&](bool on) { session->Server().GetWorld().asksRealName = on; });
 
   api.Function("sent", [&] {
     std::vector<Table> messages;

@@ -42,6 +42,16 @@ std::vector<ReachableControl> ReachableControls() {
   return controls;
 }
 
+std::vector<std::string> DeadButtons() {
+  std::vector<std::string> paths;
+  for (const Handle<Node>& node : Stage().Nodes()) {
+    const auto* button = node->FindComponent<Button>();
+    if (button && IsOperable(*node) && !button->onClick.HasListeners() && button->action.empty())
+      paths.push_back(PathOf(*node));
+  }
+  return paths;
+}
+
 std::vector<std::string> ShownWindows() {
   std::vector<std::string> names;
   for (const Handle<Window>& window : UIManager::Instance().OpenWindows()) {

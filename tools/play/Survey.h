@@ -21,6 +21,8 @@ struct ReachableControl {
 
 /// From front to back, without those that are greyed out.
 std::vector<ReachableControl> ReachableControls();
+/// The paths of the buttons that are shown and not greyed out, but that nothing listens to.
+std::vector<std::string> DeadButtons();
 
 /// In the order they were opened.
 std::vector<std::string> ShownWindows();

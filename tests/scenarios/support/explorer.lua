@@ -73,19 +73,22 @@ function explorer.follow(route, tap_last)
 end
 
 --- Taps every button and toggle that can be reached from home, but the one that quits. Gives a list of
---- `{window, route}` with the shortest route to each window that opened.
-function explorer.explore()
+--- `{window, route}` with the shortest route to each window that opened. `visit` is called after each route, and the
+--- controls whose names are keys of `avoided` are left alone; both are optional.
+function explorer.explore(visit, avoided)
   local routes, seen_controls = { {} }, {}
   local found, seen_windows = {}, {}
   for _, route in ipairs(routes) do
     if explorer.follow(route) then
+      if visit then visit() end
       for _, window in ipairs(shown_windows()) do
         if not seen_windows[window] then table.insert(found, { window = window, route = route }) end
         seen_windows[window] = true
       end
       for _, control in ipairs(controls()) do
         local is_tapped = control.kind == "button" or control.kind == "toggle"
-        if is_tapped and not seen_controls[control.path] and detour(control) < math.huge then
+        local is_avoided = detour(control) == math.huge or avoided and avoided[control.node.name]
+        if is_tapped and not is_avoided and not seen_controls[control.path] then
           seen_controls[control.path] = true
           local longer = { table.unpack(route) }
           table.insert(longer, control.path)

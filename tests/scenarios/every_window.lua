@@ -1,0 +1,70 @@
+-- Every window that has a template is opened as a player would open it, and left again, and no button on the way is
+-- dead. The explorer finds what taps alone lead to; only a window that needs more than that takes a step here.
+local expect = require("support.expect")
+local explorer = require("support.explorer")
+
+local LOGIN, BATTLEFIELD = "UILoginPanel", "UIQLMLFightPanel"
+local WAYS_INTO_THE_GAME = { btnLogin = true, btnTapLogin = true }
+local SECONDS_TO_SETTLE = 0.5
+
+local met = {}
+
+local function inspect()
+  expect.same(dead_buttons(), {}, "buttons without a listener")
+  for _, window in ipairs(shown_windows()) do
+    if not met[window] then
+      met[window] = true
+      wait(SECONDS_TO_SETTLE)
+      shot(window .. ".png")
+    end
+  end
+end
+
+local function meet(window)
+  wait_for(window)
+  inspect()
+end
+
+local function leave(window)
+  expect.eventually(function() return not is_open(window) end, 10, window .. " closes")
+end
+
+-- Before the game.
+meet(LOGIN)
+tap(LOGIN, "btnYSYes")
+explorer.explore(inspect, WAYS_INTO_THE_GAME)
+
+-- No feature changes the scene yet, so this is the one window that no player can meet.
+GameSceneManager.Instance:LoadScene("Empty")
+meet("UILoadingPanel")
+leave("UILoadingPanel")
+
+if not find(LOGIN, "togYingSi").isOn then tap(LOGIN, "togYingSi") end
+tap(LOGIN, "btnRegister")
+meet("UIRegisterPanel")
+tap("UIRegisterPanel", "btnKuaiSu")
+leave("UIRegisterPanel")
+
+demand_real_name(true)
+tap(LOGIN, "btnLogin")
+expect.eventually(function() return is_shown(LOGIN, "btnRZSelf") end)
+tap(LOGIN, "btnRZSelf")
+meet("UIAutiPanel")
+explorer.go_home()
+demand_real_name(false)
+
+tap(LOGIN, "btnLogin")
+meet("UIQLWaitPanel")
+meet("UIQLXinShouPanel")
+explorer.go_home()
+
+-- In the game, with a floor reward to claim.
+tap(BATTLEFIELD, "togNext")
+expect.eventually(function() return is_shown(BATTLEFIELD, "objLingQu") end)
+explorer.explore(inspect)
+
+local missed = {}
+for _, window in ipairs(all_windows()) do
+  if not met[window] then table.insert(missed, window) end
+end
+expect.same(missed, {}, "windows that were never reached")
