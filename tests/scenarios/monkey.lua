@@ -3,7 +3,6 @@
 local monkey = require("support.monkey")
 local steps = tonumber(os.getenv("MONKEY_STEPS")) or 1500
 
--- The account is made first, so that the game can be entered whatever the monkey then does to the login window.
 enter_game()
 monkey(steps)
 restart()

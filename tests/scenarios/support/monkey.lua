@@ -6,8 +6,9 @@ local TEXTS = { "", " ", "a", "player01", "青鸾", "-1", "99999999999", "a;b,c/
                 ("长"):rep(300) }
 local KEYS = { "Enter", "Tab", "Escape", "Backspace", "Delete", "Left", "End", "Shift+Home", "Ctrl+A", "Ctrl+X",
                "Ctrl+V", "A", "G" }
--- All that may be logged as an error: any other line is a fault, be it a dead handle, a script's or a refused request.
-local LINK_ERRORS = { "^connecting failed", "^sending %d+/%d+ failed" }
+-- A lost connection, an empty line-up and a drop of what is placed already are logged as errors. Any other such line
+-- is a fault, be it a dead handle, a script's error or a request that the server refuses.
+local EXCUSED_ERRORS = { "^connecting failed", "^sending %d+/%d+ failed", "^伙伴数据异常$", "^111:包含:" }
 
 local function pick(list) return list[math.random(#list)] end
 
@@ -81,12 +82,12 @@ end
 local function check_errors(step)
   for _, line in ipairs(errors()) do
     local is_excused = false
-    for _, pattern in ipairs(LINK_ERRORS) do is_excused = is_excused or line:find(pattern) end
+    for _, pattern in ipairs(EXCUSED_ERRORS) do is_excused = is_excused or line:find(pattern) end
     if not is_excused then error(("step %d, in %s: %s"):format(step, table.concat(shown_windows(), ", "), line), 0) end
   end
 end
 
---- Plays that many steps from wherever the game stands. When it has quit the game, it starts it again and enters it.
+--- Plays that many steps from wherever the game stands. When it has quit, it starts again, and logs in if it can.
 return function(steps)
   for step = 1, steps do
     act()
@@ -94,9 +95,8 @@ return function(steps)
     sent()
     toasts()
     if has_quit() then
-      local was_in_game = GameStartManager.Instance.isUpApplication
       start_again()
-      if was_in_game then enter_game() end
+      if UserLoginManager.Instance:ReadUserLoginSetting().Password ~= "" then enter_game() end
     end
   end
   if not is_server_up then switch_server() end
