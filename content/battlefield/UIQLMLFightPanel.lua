@@ -3,6 +3,7 @@ local Hud = import("Hud")
 local Battlefield = Window.define("UIQLMLFightPanel")
 
 local MAP = 1
+local PLAYER_ID = 1000
 local BATTLEFIELD_OPCODE, CLAIM_REWARD = 7, 4
 local LINKED_WINDOWS = {
   btnLingShow = "UILingShouPanel",
@@ -44,6 +45,11 @@ function Battlefield:OnAwake()
   self:OnUpdate()
 end
 
+-- A breakthrough sets only the realm of the player's record. Its values follow when it is reset.
+local function regrow_player()
+  QLHuoBanManager.Instance:ChongZhiHuoBanData(PLAYER_ID)
+end
+
 -- At the start of the game the window may open before the server has sent the party.
 function Battlefield:OnUpdate()
   if self.has_started then return end
@@ -53,12 +59,16 @@ function Battlefield:OnUpdate()
   self:show_floor()
   self:listen(QLHuoBanManager.Instance.OnHuoBanListChange, function() field:OnHuoBanListChange() end)
   self:listen(QLLingChiManager.Instance.OnHuoBanUp, self.renew_party)
+  regrow_player()
   field:StartLoadAllPlayer(GameStartManager.Instance.gameObjRoot, self.panel.recTF)
 end
 
--- A fighter keeps the values that it entered with, so the party enters anew when a character reaches the next realm.
+-- A fighter keeps the values that it entered with, so the party enters anew when a member reaches the next realm.
 function Battlefield.renew_party(_, id)
-  if QLHuoBanManager.Instance:GetPlayerAtr(id).MinLv ~= 1 then return end
+  local partners = QLHuoBanManager.Instance
+  local is_member = id == PLAYER_ID or partners:CheckIsInFightList(id)
+  if not is_member or partners:GetPlayerAtr(id).MinLv ~= 1 then return end
+  regrow_player()
   QLMoLingZhanChangManager.Instance:OnHuoBanListChange()
 end
 

@@ -118,6 +118,16 @@ TEST_F(SpiritPool, ThePlayersNewRealmRaisesTheGain) {
   EXPECT_EQ(Player().myCatche, 32 + 48);
 }
 
+TEST_F(SpiritPool, APeriodWithoutThePlayersRecordIsSkippedAndTheNextOneCounts) {
+  Player().Init(&Root());
+  auto& cultivation = QLUserPerManager::Instance().xiuLianAttribute;
+  const auto record = std::exchange(cultivation, nullptr);
+  RunPeriods(1);
+  cultivation = record;
+  RunPeriods(1);
+  EXPECT_EQ(Player().myCatche, 10);
+}
+
 TEST_F(SpiritPool, APartnersBreakthroughLeavesThePlayerAlone) {
   const int lifeBefore = QLHuoBanManager::Instance().GetHuoBanData(1009)->ShengMingMaxValue;
   Reply(9, "1009,2,1");

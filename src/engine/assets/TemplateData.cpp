@@ -1,5 +1,6 @@
 #include "engine/assets/TemplateData.h"
 
+#include "base/CreateObject.h"
 #include "base/Error.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
@@ -42,10 +43,9 @@ View FieldPath::Take(Step step, View from) {
 }
 
 std::unique_ptr<Component> CreateComponent(std::string_view className) {
-  const Type* type = FindType(className);
-  std::unique_ptr<Object> object = type && type->createObject ? type->createObject() : nullptr;
-  if (!dynamic_cast<Component*>(object.get())) throw Error("{} is no registered component", className);
-  return std::unique_ptr<Component>(static_cast<Component*>(object.release()));
+  auto component = CreateObject<Component>(FindType(className));
+  if (!component) throw Error("{} is no registered component", className);
+  return component;
 }
 
 }  // namespace qiluan

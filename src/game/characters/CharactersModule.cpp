@@ -23,7 +23,8 @@ void BindCharacters(ScriptApi& api) {
   SCRIPT_CLASS(api, QLJingJieManager, GetJingJieName, GetJieCengName, GetTitle, GetAllJingJingName);
   SCRIPT_CLASS(api, QLHuoBanDataManager, GetData);
   SCRIPT_CLASS(api, QLHuoBanManager, GetAllSZHuoBanData, GetAllSZIDList, GetHuoBanData, GetPlayerAtr,
-               IsYongYouThisHuoBan, GetPlayerAtrByEndChange, GetAllHuoBanSkill, SetAtrLv);
+               IsYongYouThisHuoBan, GetPlayerAtrByEndChange, GetAllHuoBanSkill, SetAtrLv, CheckIsInFightList,
+               ChongZhiHuoBanData);
   SCRIPT_CLASS(api, QLHuoBanSelectManager, SetMainId, OnEndIdSelect);
   SCRIPT_CLASS(api, QLHongYinManager, GetHuoBanHongYinLv);
 }

@@ -3,6 +3,7 @@
 #include "game/characters/player/QLUserPerManager.h"
 #include "game/combat/QLFightCreateObjManager.h"
 #include "game/combat/QLUserChanChuManager.h"
+#include "game/combat/enemies/QLEenemyAtrCongfigManager.h"
 #include "game/combat/fighters/PlayerFightObj.h"
 #include "game/combat/overlay/UIFightCom.h"
 #include "game/combat/skills/SkillDeployerPar.h"
@@ -277,6 +278,13 @@ TEST_F(Fighters, ThePlayerFightsWithTheLiveRecordWhichIsResetAfterwards) {
   player->ClearAll();
   EXPECT_EQ(player->id, 0);
   EXPECT_EQ(QLUserPerManager::Instance().userSaveAtr->JiChuWuLiGongJiValue, attack);
+}
+
+TEST_F(Fighters, AnEnemyFightsWithThoseOfItsSkillsThatExist) {
+  // The packer lets no such row through, so it is put into the loaded table.
+  const_cast<QLEnemyAtr*>(QLEenemyAtrCongfigManager::Instance().FindRow(WeakestEnemy))->SkillMap = "x;3501;;77;3511";
+  EXPECT_EQ(FighterOf(Enemy({})).skillObjMap.size(), 2);
+  EXPECT_THAT(errors.Take(), ElementsAre("skillMap[i]:77"));
 }
 
 TEST_F(Fighters, WithoutARecordNothingIsLeftOnTheField) {

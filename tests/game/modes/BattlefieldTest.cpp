@@ -115,6 +115,26 @@ TEST_F(Battlefield, ALostFightRestartsOnceWhateverHappensMeanwhile) {
   }
 }
 
+TEST_F(Battlefield, ANewRealmReachesThePlayersFighterWhereverItWas) {
+  const auto life = [] { return RecordOf(Field().playerMap.at(0)).ShengMingMaxValue; };
+  const int base = QLUserAttributeDataManager::Instance().GetData(1)->ShengMingMaxValue;
+  Receive(op::SpiritPool, 9, "1000,2,1");
+  EXPECT_EQ(life(), 2 * base + 21) << "fighting";
+
+  Kill({Field().playerMap.front()});
+  Receive(op::SpiritPool, 9, "1000,3,1");
+  EXPECT_EQ(life(), 3 * base + 31) << "fallen";
+
+  UIManagerTools::Instance().CloseQLMoLingFightPanel();
+  Receive(op::SpiritPool, 9, "1000,4,1");
+  UIManagerTools::Instance().OpenQLMoLingFightPanel();
+  EXPECT_EQ(life(), 4 * base + 41) << "on another tab";
+
+  Kill({Field().enemyMap.front()});
+  Receive(op::SpiritPool, 9, "1005,2,1");
+  EXPECT_EQ(Field().enemyMap.size(), 2) << "a partner outside the line-up restarts nothing";
+}
+
 TEST_F(Battlefield, SlotsGoRoundWithoutThePlayers) {
   Field().Dispose();
   for (int id = 0; const int slot : {0, 1, 2, 3, 4, 5, 1, 2}) EXPECT_EQ(Field().GetPosById(id++), Field().posMap[slot]);

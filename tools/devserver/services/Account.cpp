@@ -73,8 +73,9 @@ void StoreLogin(Request& request) {
     request.Reply(account::Failed);
     request.Reply(account::StoreVerification, JoinFields(static_cast<int>(why), ""));
   };
-  if (unionId.empty() || unionId.find(';') != std::string::npos || token.empty())
+  if (unionId.empty() || unionId.find(';') != std::string::npos || token.empty()) {
     return refuse(account::StoreError1001);
+  }
 
   const std::string name = "store:" + unionId;  // No registration can take it.
   const auto known = request.world.store.FindAccount(name);

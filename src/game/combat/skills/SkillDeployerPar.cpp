@@ -1,7 +1,7 @@
 #include "game/combat/skills/SkillDeployerPar.h"
 
+#include "base/CreateObject.h"
 #include "base/Log.h"
-#include "base/Type.h"
 #include "engine/Engine.h"
 #include "game/combat/fighters/Fighter.h"
 
@@ -13,11 +13,9 @@ template <class Interface>
 std::unique_ptr<Interface> CreateByName(std::string_view className, std::string_view noClass,
                                         std::string_view wrongClass) {
   const Type* type = FindType(className);
-  std::unique_ptr<Object> object = type && type->createObject ? type->createObject() : nullptr;
-  if (dynamic_cast<Interface*>(object.get()))
-    return std::unique_ptr<Interface>(static_cast<Interface*>(object.release()));
-  LogError("{}{}", type ? wrongClass : noClass, className);
-  return nullptr;
+  auto object = CreateObject<Interface>(type);
+  if (!object) LogError("{}{}", type ? wrongClass : noClass, className);
+  return object;
 }
 
 }  // namespace

@@ -41,8 +41,9 @@ void QLEffectManager::RecycleEffect(Handle<Node> /*obj*/) {
 }
 
 void QLEffectManager::Dispose() {
-  for (const EffectObj& entry : std::exchange(effectsPool, {}))
+  for (const EffectObj& entry : std::exchange(effectsPool, {})) {
     ObjectManager::Instance().ReleaseObject(entry.effectObj);
+  }
 }
 
 }  // namespace qiluan

@@ -1,6 +1,7 @@
 #include "game/combat/states/FSMState.h"
 
 #include "base/Containers.h"
+#include "base/CreateObject.h"
 #include "base/Log.h"
 #include "base/TypeOf.h"
 #include "game/combat/states/FSMBase.h"
@@ -19,10 +20,10 @@ void FSMState::AddMap(std::string_view family, FSMTriggerType triggerType, FSMSt
   const std::string name = View::Of(triggerType).ToText();
   const Type* type = FindType(std::string(family) + name);
   if (!type) return LogError("triggerType is null:{}", name);
-  std::unique_ptr<Object> trigger = type->createObject ? type->createObject() : nullptr;
-  if (!dynamic_cast<FSMTrigger*>(trigger.get())) return LogError("trigger is null:{}", name);
+  auto trigger = CreateObject<FSMTrigger>(type);
+  if (!trigger) return LogError("trigger is null:{}", name);
   Map[triggerType] = stateType;
-  FsmTriggers.emplace_back(static_cast<FSMTrigger*>(trigger.release()));
+  FsmTriggers.push_back(std::move(trigger));
 }
 
 }  // namespace qiluan

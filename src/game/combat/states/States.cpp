@@ -1,5 +1,6 @@
 #include "game/combat/states/States.h"
 
+#include "FrameWork/tools/AudioManager.h"
 #include "base/Log.h"
 #include "engine/Engine.h"
 #include "game/combat/QLUserChanChuManager.h"
@@ -17,7 +18,6 @@ constexpr float ReturningPace = 0.06f;
 constexpr float ChasingPace = 0.01f;
 
 constexpr float CastInterval = 0.5f;
-constexpr int BlowSound = 16007;
 
 }  // namespace
 
@@ -35,7 +35,7 @@ void FightState::OnState(FSMBase& fsm) {
   if (maxNum < CastInterval) return;
   maxNum = 0;
   fsm.Owner().PlaySkill();
-  QLFightAudioManager::Instance().PlayFightAudio(BlowSound);
+  QLFightAudioManager::Instance().PlayFightAudio(sound::Blow);
 }
 
 void PlayerFightState::EnterState(FSMBase&) {

@@ -82,8 +82,9 @@ void UserPropHandler::R2CReduceZhuJiDan(const Value& value) {
 }
 
 void UserPropHandler::R2COnPropDataChange(std::string_view text) {
-  if (const auto fields = TrySplit<2>(text, ';'))
+  if (const auto fields = TrySplit<2>(text, ';')) {
     QLPropManager::Instance().StoreIfCount(ParseInt(fields->front()), fields->back());
+  }
 }
 
 void UserPropHandler::R2CGetPropTwoAllData(std::string_view text) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FrameWork/ui/UIManagerTools.h"
+#include "game/items/ItemIds.h"
 #include "game/items/equipment/QLZhuangBeiData.h"
 #include "game/items/props/QLPropData.h"
 
@@ -12,9 +13,6 @@ namespace {
 constexpr float OneEntrySeconds = 0.5f;
 constexpr float SeveralEntriesSeconds = 3;
 constexpr double DismissalSeconds = 0.3;
-
-constexpr int FirstEquipmentId = 13001;
-constexpr int LastEquipmentId = 13030;
 
 /// From a row of the item table or of the equipment table.
 QLJiangLiData Entry(int id, const std::string& name, int count, const auto& row) {
@@ -103,7 +101,7 @@ std::vector<QLJiangLiData> QLJiangLiManager::GetOnePropQLJiangLiDataList(const O
   std::vector<QLJiangLiData> batch;
   for (const auto& [id, count] : mapAll) {
     std::ranges::move(GetOnePropQLJiangLiDataList(id, count), std::back_inserter(batch));
-    if (id < FirstEquipmentId || id > LastEquipmentId) continue;
+    if (id < item::FirstEquipment || id > item::LastEquipment) continue;
     if (const QLZhuangBeiData* equipment = QLZhuangBeiDataManager::Instance().FindRow(id)) {
       batch.push_back(Entry(id, equipment->ZhuangBeiName, count, *equipment));
     }

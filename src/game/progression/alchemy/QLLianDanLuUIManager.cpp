@@ -2,7 +2,7 @@
 
 #include "FrameWork/ui/RemindMsgManager.h"
 #include "game/characters/partners/QLHuoBanManager.h"
-#include "game/characters/partners/QLHuoBanUiManager.h"
+#include "game/characters/partners/QLHuoBanSelectUIManager.h"
 #include "game/progression/alchemy/QLLianDanLuManager.h"
 
 namespace qiluan {
@@ -28,7 +28,7 @@ void QLLianDanLuUIManager::LoadOneType(Handle<Node> parent, int lv) {
 }
 
 std::vector<Ref<QLHuoBanData>> QLLianDanLuUIManager::GetListFiveTop() const {
-  return QLHuoBanUiManager::Instance().GetListFiveTop();
+  return QLHuoBanSelectUIManager::Instance().GetListFiveTop();
 }
 
 void UiLianDanLuObjSelectItem::OnDrop(DropSlot<QLLianDanLuUIManager>& stand, Ref<QLLianDanLuData> dropped) {

@@ -18,7 +18,7 @@ class QLLianDanLuUIManager : public CellList<QLLianDanLuUIManager, QLLianDanLuDa
   void Init(Handle<Node> recyTF);
   void LoadAllMap(Handle<Node> parent);
   void LoadOneType(Handle<Node> parent, int lv);
-  /// The five best of the player's partners, not of the furnaces.
+  /// The five best of the player's characters, not of the furnaces.
   std::vector<Ref<QLHuoBanData>> GetListFiveTop() const;
 
   DESCRIBE(QLLianDanLuUIManager, (CellList))

@@ -53,8 +53,9 @@ bool AdvancePartner(int id, int realm, int subLevel) {
   SetRealm(partners.GetHuoBanData(id), realm, subLevel);
   partners.ServerSetHuoBanNewJingJie(partners.allHuoBanMap);
   if (!partners.GetPlayerAtr(id)) return false;
-  if (const auto row = QLHuoBanDataManager::Instance().GetData(id))
+  if (const auto row = QLHuoBanDataManager::Instance().GetData(id)) {
     Congratulate(id, InYellow(row->Name), realm, subLevel);
+  }
   partners.UpdateHuoBanLvNewAtr(id, realm, subLevel);
   SendUserId(op::SpiritPool, spirit_pool::AskPlayerRealm);
   return true;
