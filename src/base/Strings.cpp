@@ -71,6 +71,12 @@ std::string EncodeUtf8(std::u32string_view characters) {
   return text;
 }
 
+std::string Quoted(std::string_view text, size_t most) {
+  std::u32string characters;
+  while (!text.empty() && characters.size() < most) characters += TakeCharacter(text);
+  return fmt::format("{:?}", EncodeUtf8(characters));
+}
+
 int Utf16Length(std::string_view text) {
   int length = 0;
   while (!text.empty()) length += TakeCharacter(text) > 0xFFFF ? 2 : 1;

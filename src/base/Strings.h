@@ -51,6 +51,10 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 std::u32string DecodeUtf8(std::string_view text);
 std::string EncodeUtf8(std::u32string_view characters);
 
+/// Outside text for a message: in quotes, with escapes, at most `most` characters, and an ill-formed byte as U+FFFD.
+/// The formatter's own quoting must only be given well-formed text, since it trips on a sequence cut short.
+std::string Quoted(std::string_view text, size_t most = 100);
+
 /// The length that limits on player text refer to.
 int Utf16Length(std::string_view text);
 

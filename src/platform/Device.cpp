@@ -13,6 +13,7 @@
 
 #include "base/Containers.h"
 #include "base/Error.h"
+#include "base/Strings.h"
 #include "platform/Files.h"
 
 namespace qiluan {
@@ -84,7 +85,7 @@ std::string Device::ReadPackagedFile(const fs::path& name) const {
 void Device::OpenUrl(const std::string& address) const {
   const bool isWeb = address.starts_with("https://") || address.starts_with("http://");
   if (!isWeb || std::ranges::any_of(address, [](unsigned char c) { return c <= ' '; })) {
-    throw Error("{:?} is no http or https address", address);
+    throw Error("{} is no http or https address", Quoted(address));
   }
   launchBrowser(address);
 }

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "base/Error.h"
+#include "base/Strings.h"
 
 namespace qiluan {
 namespace {
@@ -84,7 +85,7 @@ void ReadRecord(const Json& json, View record, const std::string& path, UnknownM
     if (const Member* member = record.type->FindMember(name)) {
       Read(value, member->In(record.data), path + "." + name, unknown);
     } else if (unknown == UnknownMembers::Refuse) {
-      throw Error("{} has no member {:?}", path, name);
+      throw Error("{} has no member {}", path, Quoted(name));
     }
   }
 }

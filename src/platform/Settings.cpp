@@ -27,7 +27,7 @@ void Settings::Load(const std::filesystem::path& file) {
 void Settings::RefuseUnreadSections() const {
   for (const auto& [name, source] : sources_) {
     if (sections_.contains(name)) continue;
-    throw Error("the settings file {}: there is no section {:?}, only {}", source.file.string(), name,
+    throw Error("the settings file {}: there is no section {}, only {}", source.file.string(), Quoted(name),
                 Join(std::views::keys(sections_), ", "));
   }
 }

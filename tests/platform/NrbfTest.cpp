@@ -162,6 +162,8 @@ TEST(Nrbf, NamesWhatIsWrongWithAHostileStream) {
       {Stream(root + "\1" + Int(3) + Int(9)), "class that was not declared"},
       {Stream(root + Array(3, 1) + Reference(1)), "cycle"},
       {Stream(root + Array(3, 1) + "\4" + Int(4) + Text("Other") + Int(0)), "\"Other\" of \"\", which is no Tree"},
+      {Stream(root + Array(3, 1) + "\4" + Int(4) + Text("Ot\xe4\xba") + Int(0)),
+       "\"Ot\uFFFD\uFFFD\" of \"\", which is no"},
       {Stream(deep), "nested too deep"},
   };
   for (const auto& [bytes, complaint] : cases) {

@@ -3,6 +3,7 @@
 
 #include "base/Containers.h"
 #include "base/Error.h"
+#include "base/Strings.h"
 #include "platform/Nrbf.h"
 #include "platform/nrbf/Stream.h"
 
@@ -32,8 +33,7 @@ std::string Describe(const Slot& slot) {
   if (slot.form == Slot::Form::Text) return "a text";
   const Layout* layout = LayoutOf(slot);
   if (!layout) return "an array";
-  return fmt::format("the class {:?} of {:?}", layout->className.substr(0, 100),
-                     SimpleName(layout->library.substr(0, 100)));
+  return fmt::format("the class {} of {}", Quoted(layout->className), Quoted(SimpleName(layout->library)));
 }
 
 /// Fills variables from the objects of a stream.
