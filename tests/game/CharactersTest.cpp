@@ -119,6 +119,7 @@ TEST_F(Characters, TheRosterTakesEachKnownPartnerOnceWithItsTablesQuality) {
   EXPECT_THAT(errors.Take(), ElementsAre("1003"));
 
   Receive(op::Partners, 3, "1002;1003;1001;1009");
+  Partners().UpdateHuoBanList(Partners().huoBanMoLingMap);
   std::vector<int> lineUp;
   for (const auto& partner : Partners().GetAllSZHuoBanData()) lineUp.push_back(partner->Id);
   EXPECT_THAT(lineUp, ElementsAre(1009, 1001, 1002));
@@ -135,6 +136,10 @@ TEST_F(Characters, AnImmortalPartnersSkillsFollowItsSeal) {
   Receive(op::Partners, 10, "0;0;0,0,0,0,0;1017,2/1017,1/3;0,0,0");
   Receive(op::Partners, 10, "0;0;0,0,0,0,0;0;0,0");
   EXPECT_THAT(errors.Take(), ElementsAre("数据异常"));
+  for (const char* broken : {"0;0;0,x,0,0,0;1017,1;0,0,0", "0;0;0,0,0,0,0;1017,1;0,0,"}) {
+    Receive(op::Partners, 10, broken);
+    EXPECT_THAT(errors.Take(), SizeIs(1)) << broken;
+  }
   EXPECT_THAT(Partners().GetAllHuoBanSkill(1017), ElementsAre(4, 5, 6, 9));
   EXPECT_THAT(*Partners().GetMoRenSkill(1017, 1), ElementsAre(1, 2, 3));
 

@@ -71,6 +71,19 @@ TEST_F(Rewards, EntriesNotYetShownWaitForTheNextPopupAndItsOwnCountdown) {
   EXPECT_EQ(ends, 1);
 }
 
+TEST_F(Rewards, ADozenCellsComeAThirdOfASecondApartAndTenOfThemStayParked) {
+  std::vector<int> ids;
+  for (int id = 2023; id < 2035; ++id) ids.push_back(id);
+  Add(ids, "");
+  Run(3.55);
+  EXPECT_EQ(Cells().allTempId.size(), 11);
+  Run(0.1);
+  EXPECT_EQ(Cells().allTempId, ids);
+
+  Cells().cells.ClearAllCache();
+  EXPECT_EQ(Cells().cells.poolMap.size(), 10);
+}
+
 TEST_F(Rewards, BatchesHoldKnownItemsAndEquipmentInTheGivenOrder) {
   EXPECT_THAT(Queue().GetOnePropQLJiangLiDataList(13001, 1), IsEmpty());
   const auto batch = Queue().GetOnePropQLJiangLiDataList({{13030, 2}, {77, 1}, {2004, 5}});

@@ -46,8 +46,15 @@ void UserHuoBanHandler::R2CGetAllHongYinData(std::string_view text) {
   const auto fields = TrySplit<5>(text, ';');
   if (!fields) return LogError("R2CGetAllHongYinData数据异常");
   const auto [cultivator, state, counts, levels, cultivation] = *fields;
-  if (!TrySplit<3>(cultivation, ',')) return LogError("数据异常");
-  QLHongYinManager::Instance().allHuoBanMap = ParseIntPairs(levels, '/');
+  // Only the levels are kept, but every number is read, so that a state with a bad one changes nothing.
+  ParseInt(cultivator);
+  ParseInt(state);
+  ParseIntList(counts, ',');
+  auto sealLevels = ParseIntPairs(levels, '/');
+  const auto timing = TrySplit<3>(cultivation, ',');
+  if (!timing) return LogError("数据异常");
+  ParseInts(*timing);
+  QLHongYinManager::Instance().allHuoBanMap = std::move(sealLevels);
   QLHongYinManager::Instance().hasServerData = true;
 }
 
