@@ -87,6 +87,9 @@ TEST_F(Characters, AResetKeepsWhatTheServerSaidAndNoBonusStaysOnTheLiveRecord) {
   EXPECT_EQ(live.JiChuWuLiGongJiValue, attack);
   EXPECT_EQ(std::tie(live.Name, live.LingTiId, live.ShouYuanValue, live.YuanQiValue),
             std::tuple("云游", 7, live.ShouYuanMaxValue, 3));
+  Receive(op::Attributes, 1, MakeRef<UserAttribute01Dto>(UserAttribute01Dto{{}, "云游", 7, 5, 9999}));
+  EXPECT_EQ(std::pair(Player().userSaveAtr->ShouYuanValue, Player().userSaveAtr->YuanQiValue),
+            std::pair(5, Player().userSaveAtr->YuanQiMaxValue));
 }
 
 TEST_F(Characters, ThePlayersSkillsSurviveAnEmptyOrBrokenList) {
