@@ -1,5 +1,6 @@
 #include "support/ClientTest.h"
 
+#include <csignal>
 #include <cstdlib>
 
 #include "FrameWork/core/SceneManagers.h"
@@ -11,6 +12,7 @@
 #include "net/LinkSettings.h"
 #include "platform/Archive.h"
 #include "platform/Device.h"
+#include "support/ChildProcess.h"
 
 namespace qiluan {
 namespace {
@@ -61,6 +63,16 @@ TEST(Client, SaysWhatToDoWithoutAPackage) {
   const TemporaryFolder empty;
   Client client({.dataFolder = empty.Path(), .packageFolder = empty.Path()});
   EXPECT_THAT([&] { client.Start(); }, testing::ThrowsMessage<Error>(HasSubstr("run make")));
+}
+
+TEST(Client, SaysInOneLineWhatToDoWithoutADisplay) {
+  const TemporaryFolder data;
+  ChildProcess client({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "SDL_VIDEODRIVER", BuiltProgram("qiluan"),
+                       "--data", data.Path()});
+  while (client.ReadLine()) continue;
+  EXPECT_THAT(client.Lines(), testing::ElementsAre("qiluan: there is no display to open the window on: start the game "
+                                                   "from a desktop, or set DISPLAY"));
+  EXPECT_EQ(client.End(SIGTERM), 1);
 }
 
 TEST(Client, SaysWhyItCannotStartFromADamagedPackage) {
