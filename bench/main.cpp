@@ -1,3 +1,60 @@
 #include <benchmark/benchmark.h>
+#include <fmt/format.h>
 
-BENCHMARK_MAIN();
+#include <map>
+#include <string>
+
+namespace {
+
+/// Prints as the command line asks, and keeps each benchmark's time for the verdicts at the end.
+class Reporter : public benchmark::BenchmarkReporter {
+ public:
+  bool ReportContext(const Context& context) override { return shown_->ReportContext(context); }
+  void Finalize() override { shown_->Finalize(); }
+  void ReportRuns(const std::vector<Run>& runs) override {
+    shown_->ReportRuns(runs);
+    for (const Run& run : runs) {
+      if (!run.error_occurred) {
+        times[run.benchmark_name()] = run.GetAdjustedRealTime();
+        drawn[run.benchmark_name()] = run.counters.contains("drawn") ? run.counters.at("drawn").value : -1;
+      }
+    }
+  }
+
+  std::map<std::string, double> times;
+  std::map<std::string, double> drawn;
+
+ private:
+  BenchmarkReporter* shown_ = benchmark::CreateDefaultDisplayReporter();  // The library's own, never freed.
+};
+
+/// A frame of the busy screen may cost at most twice the backdrop and 100 bare quads; a screen that stands still draws
+/// nothing. False when either is measured and fails.
+bool Verdicts(const Reporter& reporter) {
+  bool holds = true;
+  const auto& times = reporter.times;
+  if (times.contains("BareQuads") && times.contains("Frame/Busy")) {
+    const double ratio = times.at("Frame/Busy") / times.at("BareQuads");
+    holds &= ratio <= 2;
+    fmt::print("A busy frame costs {:.2f} times the backdrop and 100 bare quads (at most 2): {}\n", ratio,
+               ratio <= 2 ? "holds" : "FAILS");
+  }
+  if (reporter.drawn.contains("Frame/Unchanged")) {
+    const double drawn = reporter.drawn.at("Frame/Unchanged");
+    holds &= drawn == 0;
+    fmt::print("An unchanged screen draws {} frames in a hundred (none): {}\n", drawn * 100,
+               drawn == 0 ? "holds" : "FAILS");
+  }
+  return holds;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  Reporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  benchmark::Shutdown();
+  return Verdicts(reporter) ? 0 : 1;
+}
