@@ -52,6 +52,12 @@ TEST(Numbers, ResultsSaturate) {
   EXPECT_EQ(TruncateToInt(NAN), 0);
 }
 
+TEST(Numbers, PairsSkipWhatIsNoPairAndKeepTheFirstOfAKey) {
+  EXPECT_THAT(ParseIntPairs("2004,10;2005,5;2004,3", ';'), ElementsAre(Pair(2004, 10), Pair(2005, 5)));
+  EXPECT_THAT(ParseIntPairs("2004,10;word;7;1,2,3", ';'), ElementsAre(Pair(2004, 10)));
+  EXPECT_THAT(ParseIntPairs("", ';'), testing::IsEmpty());
+}
+
 TEST(Random, IntegersExcludeTheUpperBound) {
   Random random(7);
   std::set<int> seen;

@@ -1,4 +1,5 @@
 #include "game/characters/player/QLUserPerManager.h"
+#include "game/combat/overlay/QLFightUiTxManager.h"
 #include "game/items/ItemIds.h"
 #include "game/items/props/QLPropManager.h"
 #include "game/progression/spiritpool/QLLingChiManager.h"
@@ -166,6 +167,37 @@ TEST_F(SpiritPool, FiguresFollowTheRosterOnlyWhileTheWindowIsOpen) {
   Reply(1, "1009,0");
   Step();
   EXPECT_EQ(parent->ChildCount(), 0);
+}
+
+TEST_F(SpiritPool, AGainFloatsOnlyOverTheFigureOfAPartnerWhoIsNotReady) {
+  const Handle<Node> texts = Node::Create("texts");
+  QLFightUiTxManager::Instance().uiPosTf = texts;
+  View().Init(Node::Create("pool"), {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
+  Reply(1, "1009,0;1001,20;1013,0");  // 1001 is ready, and 1013 has no position.
+  for (const char* gain : {"1009;10", "1001;10", "1013;10"}) View().ShowAddXiuWeiTx(gain);
+  ASSERT_EQ(texts->ChildCount(), 1);
+  EXPECT_EQ(texts->Child(0)->LocalPosition(), Vector3(10, 80, 0));
+  View().Dispose();
+  QLFightUiTxManager::Instance().uiPosTf = nullptr;
+}
+
+TEST_F(SpiritPool, SeatsAreSentOnlyWhenOthersAreChosen) {
+  Reply(1, "1009,0;1001,0");
+  const struct {
+    std::vector<int> chosen;
+    bool isChange;
+    std::vector<std::string> sent;
+  } cases[] = {{{1001, 1009}, false, {}},
+               {{1009}, true, {"8/4 -1/1009"}},
+               {{1009, 1013}, true, {"8/4 -1/1009;1013"}},
+               {{}, true, {"8/4 -1/0"}}};
+  for (const auto& [chosen, isChange, sent] : cases) {
+    View().tempAddSZList = chosen;
+    EXPECT_EQ(View().IsChangeHBList(), isChange) << testing::PrintToString(chosen);
+    View().SendChange(View().IsChangeHBList());
+    EXPECT_THAT(View().tempAddSZList, IsEmpty());
+    EXPECT_EQ(Sent(), sent);
+  }
 }
 
 TEST_F(SpiritPool, APortraitIsMarkedUntilItsOwnBreakthrough) {
