@@ -10,6 +10,8 @@ function Alchemy:OnAwake()
   local panel, alchemy = self.panel, QLLianDanManager.Instance
   self:on_click(panel.btnReturn, self.close)
   self:on_click(panel.btnSelectDanLu, function() Window.open("UIQLLianDanLuSelectPanel") end)
+  -- Pills are taken in the spirit pool, a point of cultivation each.
+  self:on_click(panel.btnFuYong, function() Window.open("UIQLLingChiXiuLianPanel") end)
   self:on_click(panel.btnWenHao, function() QLNeiRongManager.Instance:OpenPanel(QLNeiRongManager.AlchemyHelp, "炼丹") end)
 
   self:listen(alchemy.OnDanLuDataChange, self.show_furnace)

@@ -15,6 +15,9 @@ expect.same(alchemy.shown(), { "陶泥炉", "筑基丹", "空闲" })
 tap(MAIN, "btnWenHao")
 expect.contains(text("UIQLNeiRongPanel", "txDis"), "离开炼丹界面")
 tap("UIQLNeiRongPanel", "btnReturn")
+tap(MAIN, "btnFuYong")
+wait_for("UIQLLingChiXiuLianPanel")
+tap("UIQLLingChiXiuLianPanel", "btnReturn")
 
 -- The last pill dropped is the choice, and leaving asks before it is lost.
 alchemy.tap_slot(2)
