@@ -211,6 +211,17 @@ TEST_F(SpiritPool, APortraitIsMarkedUntilItsOwnBreakthrough) {
   EXPECT_THAT(marks, ElementsAre(true, false, false, false));
 }
 
+TEST_F(SpiritPool, APortraitWithoutAPictureHoldsNobody) {
+  Reply(1, "1009,20");
+  const auto portrait = View().portraits.AddCell<UILingChiTouXiangItem>(Node::Create("portraits"));
+  ASSERT_TRUE(portrait);
+  portrait->Init("characters/nobody", 3, nullptr, QLHuoBanDataManager::Instance().GetData(1009));
+  EXPECT_FALSE(portrait->huoBanData);
+  EXPECT_FALSE(portrait->objManJiUp->IsActiveSelf()) << "1009 is ready, but the portrait shows nobody";
+  View().DisposeTouXiang();
+  errors.Take();
+}
+
 TEST_F(SpiritPool, ThePlayerHasASpiritBody) {
   EXPECT_TRUE(QLLingTiDataManager::Instance().GetData(QLUserPerManager::Instance().userSaveAtr->LingTiId));
 }
