@@ -1,0 +1,15 @@
+# Plays a scenario twice with one seed, and fails unless both runs pass and send and receive the same bytes.
+# Called with -DPLAY=program -DSCENARIO=file -DCAPTURES=folder.
+cmake_path(GET SCENARIO STEM name)
+foreach(run IN ITEMS 1 2)
+  set(capture ${CAPTURES}/${name}.${run}.frames)
+  execute_process(COMMAND ${PLAY} --seed 11 --capture ${capture} ${SCENARIO} RESULT_VARIABLE failed)
+  if(failed)
+    message(FATAL_ERROR "run ${run} of ${name} failed")
+  endif()
+  list(APPEND captures ${capture})
+endforeach()
+execute_process(COMMAND ${CMAKE_COMMAND} -E compare_files ${captures} RESULT_VARIABLE differ)
+if(differ)
+  message(FATAL_ERROR "two runs of ${name} with the same seed went differently: compare ${captures}")
+endif()
