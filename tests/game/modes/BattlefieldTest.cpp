@@ -135,6 +135,20 @@ TEST_F(Battlefield, ANewRealmReachesThePlayersFighterWhereverItWas) {
   EXPECT_EQ(Field().enemyMap.size(), 2) << "a partner outside the line-up restarts nothing";
 }
 
+TEST_F(Battlefield, ALineUpChangeWhileAWaveIsAwaitedBringsItAtOnceAndTheAwaitedOneToo) {
+  Kill(Field().enemyMap);
+  Run(1);
+  Field().OnHuoBanListChange();
+  EXPECT_EQ(Field().enemyMap.size(), 3);
+  // Neither side can hurt the other, so that the count shows only the waves.
+  for (const auto* side : {&Field().playerMap, &Field().enemyMap}) {
+    for (const MoLingObj& entry : *side)
+      RecordOf(entry).JiChuWuLiGongJiValue = RecordOf(entry).JiChuFaShuGongJiValue = 0;
+  }
+  Run(4.5);
+  EXPECT_EQ(Field().enemyMap.size(), 6);
+}
+
 TEST_F(Battlefield, SlotsGoRoundWithoutThePlayers) {
   Field().Dispose();
   for (int id = 0; const int slot : {0, 1, 2, 3, 4, 5, 1, 2}) EXPECT_EQ(Field().GetPosById(id++), Field().posMap[slot]);
