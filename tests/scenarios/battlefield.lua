@@ -1,6 +1,7 @@
 -- Ten minutes of climbing, a defeat, the floor reward, idle income, and what is left of it all after a restart.
 local expect = require("support.expect")
 local FIELD, BAR, REWARD = "UIQLMLFightPanel", "QLMainSelectPanelManager", "UIQLChouJiangShowPanel"
+local ATTRIBUTES = "UIUserAttibutePanel"
 local STONES = 2004
 
 local function floor() return tonumber(text(FIELD, "txCeng"):match("%d+")) end
@@ -13,6 +14,17 @@ expect.equal(text(FIELD, "txCeng"), "第 1 层")
 tap(FIELD, "btnWenHao")
 expect.contains(text("UIQLNeiRongPanel", "txDis"), "灵石和灵核")
 tap("UIQLNeiRongPanel", "btnReturn")
+
+-- A fighter's bar opens the attributes of the player's own characters only.
+local function bar(tag, behaviour)
+  return Node.FindWithTag(tag)[1]:GetComponent(behaviour).uiObj:GetComponent("UIFightCom").btnClick
+end
+tap(bar("QLEnemy", "EnemyFightObj"))
+expect.equal(is_open(ATTRIBUTES), false)
+tap(bar("QLPlayer", "PlayerFightObj"))
+wait_for(ATTRIBUTES)
+expect.equal(text(ATTRIBUTES, "userNameTx"), QLUserPerManager.Instance:GetUserAttribute().Name)
+tap(ATTRIBUTES, "btnClose")
 
 tap(FIELD, "togNext")
 expect.eventually(function() return floor() == 2 end, 30, "the first floor is quick")
