@@ -15,13 +15,21 @@ tap(FIELD, "btnWenHao")
 expect.contains(text("UIQLNeiRongPanel", "txDis"), "灵石和灵核")
 tap("UIQLNeiRongPanel", "btnReturn")
 
--- A fighter's bar opens the attributes of the player's own characters only.
-local function bar(tag, behaviour)
-  return Node.FindWithTag(tag)[1]:GetComponent(behaviour).uiObj:GetComponent("UIFightCom").btnClick
+-- A fighter's bar opens the attributes of the player's own characters only. The lowest enemy is the one that no
+-- control at the top of the screen covers.
+local function button(fighter)
+  return fighter.uiObj:GetComponent("UIFightCom").btnClick
 end
-tap(bar("QLEnemy", "EnemyFightObj"))
+local lowest
+for _, enemy in ipairs(Node.FindWithTag("QLEnemy")) do
+  if not lowest or enemy:LocalPosition().y < lowest:LocalPosition().y then lowest = enemy end
+end
+tap(button(lowest:GetComponent("EnemyFightObj")))
 expect.equal(is_open(ATTRIBUTES), false)
-tap(bar("QLPlayer", "PlayerFightObj"))
+for _, character in ipairs(Node.FindWithTag("QLPlayer")) do
+  local fighter = character:GetComponent("PlayerFightObj")
+  if fighter.id == 1000 then tap(button(fighter)) end
+end
 wait_for(ATTRIBUTES)
 expect.equal(text(ATTRIBUTES, "userNameTx"), QLUserPerManager.Instance:GetUserAttribute().Name)
 tap(ATTRIBUTES, "btnClose")
