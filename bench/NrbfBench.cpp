@@ -1,6 +1,7 @@
 #include <benchmark/benchmark.h>
 
 #include "FrameWork/data/ExcelBase.h"
+#include "net/EncodeTool.h"
 #include "net/ServerProtocol.h"
 #include "platform/Files.h"
 #include "platform/Nrbf.h"
@@ -9,11 +10,12 @@
 namespace qiluan {
 namespace {
 
+/// The value of a reference frame, as the link decodes it.
 void decode(benchmark::State& state, const std::string& frame) {
   constexpr size_t FrameHeadSize = 12;
   const std::string bytes = ReadFile(TestData(frame + ".frame")).substr(FrameHeadSize);
-  const std::array allowed{&TypeOf<AnnoDataDto>()};
-  for (auto _ : state) benchmark::DoNotOptimize(ReadNrbf(bytes, allowed));
+  if (EncodeTool::DecodeObj(bytes).IsNone()) return state.SkipWithError("the frame has no value");
+  for (auto _ : state) benchmark::DoNotOptimize(EncodeTool::DecodeObj(bytes));
 }
 BENCHMARK_CAPTURE(decode, int, "int");
 BENCHMARK_CAPTURE(decode, text, "text");

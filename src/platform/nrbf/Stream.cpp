@@ -163,7 +163,8 @@ void Stream::ReadArrayHead(StoredObject& array) {
 void Stream::SortObjects() {
   byId_.reserve(objects_.size());
   for (const StoredObject& object : objects_) byId_.push_back({object.id, &object});
-  std::ranges::stable_sort(byId_, {}, &IdEntry::id);  // Merging suits ids that come in long rising runs.
+  // Merging suits ids that come in long rising runs. A stream in order, as most are, costs no sorting buffer.
+  if (!std::ranges::is_sorted(byId_, {}, &IdEntry::id)) std::ranges::stable_sort(byId_, {}, &IdEntry::id);
   const auto repeated = std::ranges::adjacent_find(byId_, {}, &IdEntry::id);
   if (repeated != byId_.end()) Refuse(fmt::format("the object id {} is used twice", repeated->id));
 }
