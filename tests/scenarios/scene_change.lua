@@ -10,4 +10,11 @@ shot("UILoadingPanel.png")
 
 wait(1)
 expect.equal(is_open("UILoadingPanel"), false)
+
+-- The hidden loading window is shown again, and listens again.
+GameSceneManager.Instance:LoadScene("Empty")
+wait(0.5)
+expect.equal(text("UILoadingPanel", "mShowTx"), "60%")
+wait(1)
+expect.equal(is_open("UILoadingPanel"), false)
 tap("UILoginPanel", "btnYSYes")
