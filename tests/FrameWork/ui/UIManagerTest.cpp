@@ -111,6 +111,22 @@ TEST_F(Windows, OpenHideShowAndClose) {
   EXPECT_EQ(References(PathOf(Home)), -1);
 }
 
+TEST_F(Windows, TheToolsKeepOneOfEachAndOnlyHideTheLoadingWindow) {
+  UIManagerTools& tools = UIManagerTools::Instance();
+  tools.CloseHomePanel();
+  tools.HideLoadingPanel();
+  for (int time = 0; time < 2; ++time) tools.OpenHomePanel();
+  tools.OpenLoadingPanel();
+  const auto loading = ui.FindWindowByName(LoadingWindowName);
+  tools.HideLoadingPanel();
+  tools.OpenLoadingPanel();
+  EXPECT_THAT(Calls(), ElementsAre("awake UIHomePanel", "show UIHomePanel", "awake UILoadingPanel",
+                                   "show UILoadingPanel", "hide UILoadingPanel", "show UILoadingPanel"));
+  EXPECT_EQ(ui.FindWindowByName(LoadingWindowName), loading);
+  EXPECT_EQ(ui.uiWindRoot->ChildCount(), 2);
+  EXPECT_THAT(errors.Take(), IsEmpty());
+}
+
 TEST_F(Windows, AFailedOpenIsLoggedAndLeavesNothing) {
   EXPECT_FALSE(ui.OpenWindow("UIQLLianDanPanel"));
   EXPECT_THAT(errors.Take(), ElementsAre("尝试创建的Window不存在注册,windName窗口名:UIQLLianDanPanel"));
