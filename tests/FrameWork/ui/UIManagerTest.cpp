@@ -3,9 +3,11 @@
 #include "FrameWork/ui/ScrollReset.h"
 #include "FrameWork/ui/UILoadingPanel.h"
 #include "FrameWork/ui/UIManagerTools.h"
+#include "engine/input/EventSystem.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/InputField.h"
 #include "engine/ui/ScrollView.h"
 #include "pack/art/Art.h"
 #include "support/PackageTest.h"
@@ -125,6 +127,20 @@ TEST_F(Windows, TheToolsKeepOneOfEachAndOnlyHideTheLoadingWindow) {
   EXPECT_EQ(ui.FindWindowByName(LoadingWindowName), loading);
   EXPECT_EQ(ui.uiWindRoot->ChildCount(), 2);
   EXPECT_THAT(errors.Take(), IsEmpty());
+}
+
+TEST_F(Windows, TheRootHidesAndTheEventSystemIsTakenWhenNoneWasGiven) {
+  ui.HideUIRoot(false);
+  EXPECT_FALSE(host->IsActiveSelf());
+  ui.HideUIRoot(true);
+  EXPECT_TRUE(host->IsActiveSelf());
+
+  ASSERT_FALSE(ui.uiEvent);
+  const Handle<Node> first = Node::Create("first", host);
+  first->AddComponent<InputField>();
+  ui.SetNormalSelectObj(first);
+  EXPECT_EQ(ui.uiEvent.Get(), &EventSystem::Instance());
+  EXPECT_EQ(EventSystem::Instance().Focused(), first);
 }
 
 TEST_F(Windows, AFailedOpenIsLoggedAndLeavesNothing) {
