@@ -31,11 +31,16 @@ TEST_F(RootObject, StartsInOrderAndTellsAFreshInstallFromALaterStart) {
   EXPECT_EQ(Root().newInstallCount, GameStartManager::InstallUnchanged);
 }
 
-TEST_F(RootObject, AnUnknownFirstStartResultStartsNothing) {
-  UIManagerTools::Instance().CloseLoginPanel();
-  Root().newInstallCount = 0;
-  Root().OnCheckInstellNew();
-  EXPECT_FALSE(IsShown("UILoginPanel"));
+TEST_F(RootObject, OnlyAKnownFirstStartResultOpensTheLogin) {
+  const std::pair<int, bool> cases[] = {
+      {0, false}, {GameStartManager::InstallChanged, true}, {4, false}, {GameStartManager::InstallUnchanged, true}};
+  for (const auto& [result, opensLogin] : cases) {
+    UIManagerTools::Instance().CloseLoginPanel();
+    Step();
+    Root().newInstallCount = result;
+    Root().OnCheckInstellNew();
+    EXPECT_EQ(IsShown("UILoginPanel"), opensLogin) << result;
+  }
 }
 
 TEST_F(RootObject, TheDebugLineStartsOverAtTwoHundredCharacters) {
