@@ -8,7 +8,9 @@
 namespace qiluan {
 
 void XMLTools::XmlSer(const Handle<Object>& obj, const std::filesystem::path& filePath) {
-  Write(obj ? ViewOfObject(*obj) : View{}, filePath);
+  // An object of a class that has no description fails like any other record that cannot be stored.
+  const View record = obj ? Logged(filePath, [&] { return ViewOfObject(*obj); }) : View{};
+  Write(record, filePath);
 }
 
 Value XMLTools::XmlDeSer(const std::filesystem::path& filePath, const Type& type) {

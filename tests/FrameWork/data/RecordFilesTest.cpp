@@ -2,6 +2,7 @@
 #include "FrameWork/data/JsonTools.h"
 #include "FrameWork/data/XMLTools.h"
 #include "base/Error.h"
+#include "engine/scene/Node.h"
 #include "platform/Files.h"
 #include "support/EngineTest.h"
 
@@ -22,6 +23,16 @@ struct Unstorable {
   DESCRIBE(Unstorable, (), event)
 };
 
+/// A component whose members are stored.
+class Lamp : public Component {
+ public:
+  int brightness = 3;
+  DESCRIBE(Lamp, (Component), brightness)
+};
+
+/// A component that nothing describes.
+class Shadow : public Component {};
+
 class RecordFilesTest : public EngineTest {
  protected:
   TemporaryFolder folder;
@@ -39,6 +50,18 @@ TEST_F(RecordFilesTest, EachFormatReplacesALongerFile) {
   EXPECT_EQ(XMLTools::XmlDeSer<Diary>(file)->entry, "闭关");
   JsonTools::JsonSer(*diary, file);
   EXPECT_EQ(JsonTools::JsonDeSer<Diary>(file)->entry, "闭关");
+}
+
+TEST_F(RecordFilesTest, AnEngineObjectIsStoredAsItsClass) {
+  RegisterTypes<Lamp>();
+  const Handle<Node> node = Node::Create("lamp");
+  XMLTools::XmlSer(node->AddComponent<Lamp>(), file);
+  EXPECT_THAT(ReadFile(file), testing::AllOf(HasSubstr("<Lamp"), HasSubstr("<brightness>3</brightness>")));
+
+  WriteFile(file, olderContent);
+  EXPECT_THROW(XMLTools::XmlSer(node->AddComponent<Shadow>(), file), Error);
+  EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("Shadow")));
+  EXPECT_EQ(ReadFile(file), olderContent);
 }
 
 TEST_F(RecordFilesTest, TheToolsOwnChecksWriteNothing) {

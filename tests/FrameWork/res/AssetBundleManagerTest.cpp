@@ -42,6 +42,20 @@ TEST_F(Bundles, AreSharedAndGoWithTheirLastAsset) {
   EXPECT_THAT(errors.Take(), ElementsAre("需要释放的AssetBundle无法找到对应的AssetbundleItem,abName:ui"));
 }
 
+TEST_F(Bundles, AReleaseOfNothingOrWithoutDestructionKeepsEveryBundle) {
+  AddAsset("ui", "a.txt");
+  Install();
+  const auto a = cache.LoadResource<TextAsset>("a.txt");
+  bundles.ReleaseAssetBundle(Ref<ResourceItem>());
+  bundles.ReleaseAssetBundle("");
+  bundles.ReleaseAssetBundle("ui", /*isABDestroy=*/false);
+  EXPECT_THAT(errors.Take(), ElementsAre("需要是否的ResourcesItem为空", "需要释放的AssetBundle名字为空"));
+  EXPECT_THAT(infos.Take(),
+              testing::Contains("资源:ui--未被销毁,因为他没有被标记销毁,如果想彻底销毁请将isABDestroy设置为true"));
+  EXPECT_TRUE(a);
+  EXPECT_EQ(bundles.BundleCount(), 1);
+}
+
 TEST_F(Bundles, ADependencyThatCouldNotBeReadIsNeverReleased) {
   AddAsset("ui", "a.txt", "", {"art"});
   AddAsset("art", "c.txt");

@@ -1,7 +1,9 @@
 #include "FrameWork/res/ObjectManager.h"
 
+#include "FrameWork/res/AssetBundleManager.h"
 #include "FrameWork/res/EffectPanel.h"
 #include "FrameWork/res/ResourceManager.h"
+#include "FrameWork/tools/Crc32.h"
 #include "support/PackageTest.h"
 
 namespace qiluan {
@@ -12,12 +14,14 @@ using testing::ElementsAre;
 
 constexpr char Cell[] = "cell.prefab";
 constexpr char Icon[] = "icon.prefab";
+constexpr char Text[] = "text.txt";
 
 class ObjectPool : public PackageTest {
  protected:
   void SetUp() override {
     AddTemplate("cells", Cell, "UIOfflineData");
     AddTemplate("icons", Icon);
+    AddAsset("texts", Text, "no template");
     Install();
   }
 
@@ -150,6 +154,28 @@ TEST_F(ObjectPool, AQueuedCloneThatFailsOrLosesItsParentEnds) {
   EXPECT_THAT(errors.Take(), Contains("异步加载资源为空,路径:unlisted"));
   EXPECT_TRUE(made.empty());
   EXPECT_EQ(References(Cell), -1);
+}
+
+TEST_F(ObjectPool, WhatCannotBeMadeIsLoggedAndHoldsNothing) {
+  const struct {
+    std::function<bool()> make;
+    std::vector<std::string> errors;
+  } cases[] = {
+      {[&] { return Request("", host) != 0; }, {"加载路径为空"}},
+      {[&] { return static_cast<bool>(objects.InstaObjByMyMap("unlisted", host)); },
+       {fmt::format("加载ResourcesItem失败,CRC:{}", Crc32::GetCrc32("unlisted")),
+        "加载obj内存对象失败,资源路径:unlisted"}},
+      {[&] { return static_cast<bool>(objects.LoadInstaObj(Text, host)); }, {"实例化资源失败,路径:text.txt"}},
+  };
+  for (const auto& [make, expected] : cases) {
+    EXPECT_FALSE(make());
+    EXPECT_EQ(errors.Take(), expected);
+  }
+  engine.Run(0.2);
+  EXPECT_TRUE(made.empty());
+  EXPECT_EQ(objects.CloneCount(), 0);
+  EXPECT_EQ(References(Text), -1);
+  EXPECT_EQ(AssetBundleManager::Instance().BundleCount(), 0);
 }
 
 TEST_F(ObjectPool, AnEffectThatEndsIsSwitchedOffAndHandedBack) {

@@ -1,6 +1,8 @@
 #include "FrameWork/res/ResourceManager.h"
 
 #include "FrameWork/res/AssetBundleManager.h"
+#include "FrameWork/tools/Crc32.h"
+#include "engine/assets/Sprite.h"
 #include "engine/assets/TextAsset.h"
 #include "support/PackageTest.h"
 
@@ -45,6 +47,59 @@ TEST_F(ResourceCache, CountsReferencesAndParksOrDestroysAtTheLast) {
   EXPECT_FALSE(cache.ReleaseResource(asset));
   EXPECT_FALSE(cache.ReleaseResource("a"));
   EXPECT_THAT(errors.Take(), ElementsAre("释放失败无法找到该资源的缓存,资源路径:a"));
+}
+
+TEST_F(ResourceCache, EachMisuseIsLoggedAndChangesNothing) {
+  Install();
+  const auto a = cache.LoadResource<TextAsset>("a");
+  const auto unkeyed = MakeRef<ResourceGameObject>();
+  const auto lost = MakeRef<ResourceGameObject>(ResourceGameObject{.mCrc = Crc32::GetCrc32("unlisted")});
+  const struct {
+    std::function<bool()> misuse;
+    std::vector<std::string> errors, infos;
+  } cases[] = {
+      {[&] { return cache.ReleaseResource(Handle<Asset>()); }, {}, {"卸载传入了一个空对象"}},
+      {[&] { return cache.ReleaseResource(""); }, {}, {}},
+      {[&] { return cache.ReleaseResource(Ref<ResourceGameObject>()); },
+       {"是否的资源的ResourceGameObject为空,释放失败"},
+       {}},
+      {[&] { return cache.ReleaseResource(lost); }, {"释放失败无法找到该资源的缓存,资源命名:"}, {}},
+      {[&] { return static_cast<bool>(cache.LoadResource<TextAsset>("unlisted")); },
+       {fmt::format("加载ResourcesItem失败,CRC:{}", Crc32::GetCrc32("unlisted"))},
+       {"加载失败了,因为ResouceItem为空,路径:unlisted"}},
+      {[&] {
+         cache.CacheResouce("x", nullptr, 0, a);
+         cache.CacheResouce("x", AssetBundleManager::Instance().FindResourceItem(Crc32::GetCrc32("b")), 0, nullptr);
+         return static_cast<bool>(cache.GetCacheResourceItem(Crc32::GetCrc32("b")));
+       },
+       {"ResoucesIetm 为空,加载路径:x", "加载的资源内存obj为空,加载路径:x"},
+       {}},
+  };
+  infos.Take();
+  for (const auto& [misuse, expectedErrors, expectedInfos] : cases) {
+    EXPECT_FALSE(misuse());
+    EXPECT_EQ(errors.Take(), expectedErrors);
+    EXPECT_EQ(infos.Take(), expectedInfos);
+    EXPECT_EQ(References("a"), 1);
+    EXPECT_EQ(AssetBundleManager::Instance().BundleCount(), 1);
+  }
+
+  // An asset of another kind is none, but the look-up still counts.
+  EXPECT_FALSE(cache.LoadResource<Sprite>("a"));
+  EXPECT_EQ(cache.DeCreateResourceRef(Crc32::GetCrc32("a"), 3), -1);
+  EXPECT_THAT(errors.Take(), ElementsAre("资源引用次数异常,资源名:a"));
+  EXPECT_EQ(cache.InCreateResourceRef(Crc32::GetCrc32("unlisted")), 0);
+}
+
+TEST_F(ResourceCache, ATemplateRecordWithoutAKeyIsLoadedByItsPath) {
+  Install();
+  const auto record = MakeRef<ResourceGameObject>(ResourceGameObject{.mBClear = false});
+  EXPECT_EQ(cache.LoadResGameObject("b", record), record);
+  EXPECT_THAT(infos.Take(), Contains("重新计算了CRC"));
+  EXPECT_EQ(record->mCrc, 0u);
+  EXPECT_EQ(record->mResItem->mAssetName, "b");
+  EXPECT_FALSE(record->mResItem->mClear);
+  EXPECT_EQ(References("b"), 1);
 }
 
 TEST_F(ResourceCache, ClearingSparesWhatIsReferencedOrPreloaded) {
