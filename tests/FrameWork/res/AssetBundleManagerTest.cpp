@@ -56,6 +56,20 @@ TEST_F(Bundles, AReleaseOfNothingOrWithoutDestructionKeepsEveryBundle) {
   EXPECT_EQ(bundles.BundleCount(), 1);
 }
 
+TEST_F(Bundles, OneUnloadedBehindTheirBackIsOpenedAgainOrForgotten) {
+  AddAsset("ui", "a.txt");
+  Install();
+  bundles.LoadAssetBundle("ui")->Unload();
+  EXPECT_TRUE(bundles.LoadAssetBundle("ui"));
+  EXPECT_THAT(errors.Take(), ElementsAre("发现了空的AssetBundleItem,已经重新加载了新的,包名:ui"));
+
+  bundles.LoadAssetBundle("ui")->Unload();
+  bundles.ReleaseAssetBundle("ui");
+  EXPECT_THAT(errors.Take(), ElementsAre("需要释放的AssetBundle为空AB,对象池已经做了回收处理,abName:ui"));
+  EXPECT_EQ(bundles.BundleCount(), 0);
+  EXPECT_EQ(Bundle::OpenCount(), 1);  // The configuration's.
+}
+
 TEST_F(Bundles, ADependencyThatCouldNotBeReadIsNeverReleased) {
   AddAsset("ui", "a.txt", "", {"art"});
   AddAsset("art", "c.txt");
