@@ -1,5 +1,7 @@
 #include <algorithm>
+#include <functional>
 
+#include "engine/assets/DecodedPictures.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Screenshot.h"
 #include "engine/input/Gestures.h"
@@ -109,6 +111,68 @@ TEST_F(DrawTest, OnlyAChangedScreenIsDrawn) {
   EXPECT_FALSE(renderer.Draw(Stage().Paint()));
   text->text = "修为";
   EXPECT_TRUE(renderer.Draw(Stage().Paint()));
+}
+
+TEST_F(DrawTest, OnlyAPictureThatHidesTheWholeScreenLeavesWhatIsBelowUndrawn) {
+  Add<Image>(root, ScreenSize())->color = Red.ToColor();
+  const auto top = Add<Image>(root);
+  const auto node = NodeOf(top);
+  Bitmap halfClear(8, 8, Black);
+  for (int y = 0; y < 8; ++y) std::fill_n(&halfClear.At(4, y), 4, Pixel{});
+  const struct {
+    const char* what;
+    std::function<void()> change;
+    bool showsRed;
+  } cases[] = {
+      {"opaque", [] {}, false},
+      {"translucent", [&] { top->color.a = 0.5f; }, true},
+      {"smaller", [&] { node->sizeDelta -= Vector2(40); }, true},
+      {"turned",
+       [&] {
+         node->localRotation = EulerDegrees({0, 0, 5});
+       },
+       true},
+      {"clear in part", [&] { top->sprite = MakeSprite(halfClear); }, true},
+      {"an opaque picture", [&] { top->sprite = MakeSprite(Bitmap(8, 8, Black)); }, false},
+  };
+  for (const auto& [what, change, showsRed] : cases) {
+    node->sizeDelta = ScreenSize();
+    node->localRotation = {};
+    top->color = Black.ToColor();
+    top->sprite = nullptr;
+    change();
+    EXPECT_EQ(std::ranges::count_if(CaptureScreen().pixels, [](Pixel p) { return p.r > 100; }) > 0, showsRed) << what;
+  }
+}
+
+TEST_F(DrawTest, SpritesOfOnePictureShareItsPixelsAfterTheFirstIsGone) {
+  const std::string png = Bitmap(30, 20, Red).ToPng();
+  const Bitmap* decoded = nullptr;
+  {
+    const Sprite first("first", png);
+    decoded = &first.Pixels();
+  }
+  const Sprite again("again", png);
+  EXPECT_EQ(&again.Pixels(), decoded);
+  const Sprite other("other", Bitmap(30, 20, White).ToPng());
+  EXPECT_NE(&other.Pixels(), decoded);
+  EXPECT_EQ(other.Pixels().At(29, 19), White);
+}
+
+TEST(DecodedPictures, DropsTheLongestUnusedOfThoseThatNoSpriteHolds) {
+  DecodedPictures pictures;
+  pictures.budget = 2 * 100 * sizeof(Pixel);
+  const auto picture = [] { return std::make_shared<const Bitmap>(10, 10); };
+  const auto held = picture();
+  pictures.Keep({.hash = 1}, held);
+  pictures.Keep({.hash = 2}, picture());
+  pictures.Keep({.hash = 3}, picture());
+  EXPECT_TRUE(pictures.Find({.hash = 2}));
+  pictures.Keep({.hash = 4}, picture());
+  EXPECT_EQ(pictures.Find({.hash = 1}), held);
+  EXPECT_FALSE(pictures.Find({.hash = 3}));
+  EXPECT_TRUE(pictures.Find({.hash = 2}));
+  EXPECT_TRUE(pictures.Find({.hash = 4}));
 }
 
 TEST_F(DrawTest, DamagedPictureIsReportedOnceAndOnlyWhenDrawn) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <optional>
 #include <string>
 
@@ -22,14 +23,20 @@ class Sprite : public Asset {
   float PixelsPerUnit() const { return pixelsPerUnit_; }
   /// The same for the same picture and border, also when its bundle has been opened anew.
   size_t Fingerprint() const { return fingerprint_; }
-  /// A damaged picture is logged once and gives one clear pixel.
+  /// Shared with the other sprites of the same picture, so it is decoded again only after a while unused. A damaged
+  /// picture is logged once and gives one clear pixel.
   const Bitmap& Pixels() const;
+  /// Whether every pixel is opaque.
+  bool IsOpaque() const;
 
   DESCRIBE(Sprite, (Asset))
 
  private:
   mutable std::string png_;
-  mutable std::optional<Bitmap> pixels_;
+  mutable std::shared_ptr<const Bitmap> pixels_;
+  mutable std::optional<bool> isOpaque_;
+  size_t pngHash_;
+  size_t pngBytes_;
   glm::ivec2 pixelSize_;
   Insets border_;
   float pixelsPerUnit_;

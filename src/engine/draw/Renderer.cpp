@@ -79,16 +79,35 @@ bool Renderer::Draw(DrawList list) {
   SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
   SDL_RenderClear(&target_);
   Background background;
-  for (const auto& item : shown_) {
-    if (const auto* picture = std::get_if<PictureDraw>(&item)) {
-      DrawPicture(*picture);
+  const size_t firstSeen = FirstSeen();
+  for (size_t i = 0; i < shown_.size(); ++i) {
+    if (const auto* picture = std::get_if<PictureDraw>(&shown_[i])) {
+      if (i >= firstSeen) DrawPicture(*picture);
       background.Add(*picture);
-    } else {
-      DrawText(std::get<TextDraw>(item), background);
+    } else if (i >= firstSeen) {
+      DrawText(std::get<TextDraw>(shown_[i]), background);
     }
   }
   stamps_.EndFrame();
   return true;
+}
+
+size_t Renderer::FirstSeen() const {
+  for (size_t i = shown_.size(); i-- > 0;) {
+    const auto* picture = std::get_if<PictureDraw>(&shown_[i]);
+    if (picture && Covers(*picture)) return i;
+  }
+  return 0;
+}
+
+bool Renderer::Covers(const PictureDraw& picture) const {
+  const Frame frame(letterbox_, picture.state.placement, {picture.rect.min.x, picture.rect.max.y});
+  const Vector2 exact = picture.rect.Size() * frame.scale;
+  const Rect seen = Intersection(picture.state.placement.Bounds(picture.rect), picture.state.clip);
+  const Rect screen = WholeScreen();
+  return frame.IsUpright() && exact.x < LargestArea && exact.y < LargestArea && picture.part == Whole &&
+         picture.color.a * picture.state.opacity >= 1 && glm::all(glm::lessThanEqual(seen.min, screen.min)) &&
+         glm::all(glm::greaterThanEqual(seen.max, screen.max)) && (!picture.sprite || picture.sprite->IsOpaque());
 }
 
 void Renderer::Reset() {

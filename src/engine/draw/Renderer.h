@@ -39,6 +39,9 @@ class Renderer {
  private:
   struct Frame;
 
+  /// Where the list begins to show: nothing under a picture that covers the whole screen and lets nothing through.
+  size_t FirstSeen() const;
+  bool Covers(const PictureDraw& picture) const;
   void Clip(const Rect& screenRect);
   void DrawPicture(const PictureDraw& picture);
   void DrawText(const TextDraw& text, const Background& background);
