@@ -17,11 +17,7 @@ uint32_t BigEndianAt(std::string_view bytes, size_t offset) {
   return value;
 }
 
-uint8_t ToByte(float channel) { return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0; }
-
 }  // namespace
-
-Pixel Pixel::From(Color color) { return {ToByte(color.b), ToByte(color.g), ToByte(color.r), ToByte(color.a)}; }
 
 glm::ivec2 Bitmap::SizeOfPng(std::string_view png) {
   if (png.size() < PngStart.size() + 8 || !png.starts_with(PngStart)) throw Error("the picture is no PNG");

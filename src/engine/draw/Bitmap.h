@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -12,13 +13,18 @@ namespace qiluan {
 /// A colour whose opacity is not multiplied in, in the byte order that SDL blends fastest.
 struct Pixel {
   Color ToColor() const { return Color::FromBytes(r, g, b, a); }
-  static Pixel From(Color color);
+  static Pixel From(Color color) { return {ToByte(color.b), ToByte(color.g), ToByte(color.r), ToByte(color.a)}; }
   friend bool operator==(const Pixel&, const Pixel&) = default;
 
   uint8_t b = 0;
   uint8_t g = 0;
   uint8_t r = 0;
   uint8_t a = 0;
+
+ private:
+  static uint8_t ToByte(float channel) {
+    return channel > 0 ? static_cast<uint8_t>(std::min(channel, 1.0f) * 255 + 0.5f) : 0;
+  }
 };
 
 /// A picture in memory, row by row from the top.

@@ -8,7 +8,8 @@ namespace qiluan {
 namespace {
 
 constexpr int64_t FramesTextIsKept = 120;
-constexpr int64_t IdlePixelBudget = 2 << 20;
+/// A window's stamps are kept for when it opens again. This holds those of a dozen windows at 1280 by 720.
+constexpr int64_t IdlePixelBudget = 12 << 20;
 /// What a texture costs however small it is.
 constexpr int64_t LeastPixels = 4096;
 
@@ -31,7 +32,8 @@ void StampCache::EndFrame() {
 void StampCache::DropOldest(int64_t pixels) {
   std::vector<decltype(entries_)::iterator> byAge;
   for (auto item = entries_.begin(); item != entries_.end(); ++item) byAge.push_back(item);
-  std::ranges::sort(byAge, {}, [](const auto& item) { return item->second.lastUsed; });
+  std::ranges::sort(byAge, {},
+                    [](const auto& item) { return std::pair(item->second.isSettled, item->second.lastUsed); });
   for (const auto& item : byAge) {
     if (pixels <= 0) return;
     pixels -= PixelsOf(item->second);

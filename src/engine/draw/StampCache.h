@@ -33,6 +33,7 @@ class StampCache {
     glm::ivec2 size;
     bool opaque = false;
     int64_t lastUsed = 0;
+    bool isSettled = false;  ///< Used in more than one frame, so not made for one step of a glide.
   };
 
   explicit StampCache(SDL_Renderer& renderer) : renderer_(renderer) {}
@@ -41,12 +42,17 @@ class StampCache {
   template <class Make>
   const Entry& Get(const Key& key, Make make) {
     auto found = entries_.find(key);
-    if (found == entries_.end()) found = entries_.emplace(key, Upload(make())).first;
+    if (found == entries_.end()) {
+      found = entries_.emplace(key, Upload(make())).first;
+    } else if (found->second.lastUsed != frame_) {
+      found->second.isSettled = true;
+    }
     found->second.lastUsed = frame_;
     return found->second;
   }
 
-  /// Drops the texts that have not been used for a while, and the longest unused stamps when there are too many.
+  /// Drops the texts that have not been used for a while, and the longest unused stamps when there are too many:
+  /// first those that served a single frame.
   void EndFrame();
   void Clear() { entries_.clear(); }
 

@@ -16,6 +16,8 @@ constexpr int WidestOutline = 3;
 class Taps {
  public:
   struct Tap {
+    friend bool operator==(const Tap&, const Tap&) = default;
+
     int source;
     float weight;
   };
@@ -120,24 +122,34 @@ Stamp StampSprite(const Sprite& sprite, glm::ivec2 size, float borderScale, Colo
   const Taps across(source.width, size.x, border.left, border.right, borderScale);
   const Taps down(source.height, size.y, border.top, border.bottom, borderScale);
 
+  std::vector<glm::vec4> weighted(source.pixels.size());
+  std::ranges::transform(source.pixels, weighted.begin(), Weighted);
   Stamp stamp{Bitmap(size.x, size.y)};
   std::vector<glm::vec4> row(source.width);
   glm::vec4 lastSum(0);
   Pixel lastPixel;
   for (int y = 0; y < size.y; ++y) {
+    Pixel* const out = &stamp.bitmap.At(0, y);
+    // A stretched rim or middle often repeats the row above.
+    if (y > 0 && std::ranges::equal(down.Of(y), down.Of(y - 1))) {
+      std::copy_n(out - size.x, size.x, out);
+      continue;
+    }
     std::ranges::fill(row, glm::vec4(0));
     for (const auto [sourceY, weight] : down.Of(y)) {
-      for (int x = 0; x < source.width; ++x) row[x] += Weighted(source.At(x, sourceY)) * weight;
+      const glm::vec4* const line = &weighted[static_cast<size_t>(sourceY) * source.width];
+      for (int x = 0; x < source.width; ++x) row[x] += line[x] * weight;
     }
     for (int x = 0; x < size.x; ++x) {
       glm::vec4 sum(0);
       for (const auto [sourceX, weight] : across.Of(x)) sum += row[sourceX] * weight;
       if (sum != lastSum) {
         const Vector3 rgb = sum.w > 0 ? Vector3(sum) / sum.w : Vector3();
-        lastPixel = Pixel::From(WithLook({rgb.x * tint.r, rgb.y * tint.g, rgb.z * tint.b, sum.w}, look));
+        const Color color{rgb.x * tint.r, rgb.y * tint.g, rgb.z * tint.b, sum.w};
+        lastPixel = Pixel::From(look == Look::Normal ? color : WithLook(color, look));
         lastSum = sum;
       }
-      stamp.bitmap.At(x, y) = lastPixel;
+      out[x] = lastPixel;
     }
   }
   return stamp;
