@@ -93,6 +93,24 @@ TEST_F(DrawTest, TextIsOutlinedOnlyWhereItWouldVanish) {
   EXPECT_GT(darkPixels(), 50);
 }
 
+TEST_F(DrawTest, LabelsOfOneTextInOtherSizesOrWeightsGetTheirOwnInk) {
+  const auto label = [&](float x, float fontSize, bool bold) {
+    const auto text = Add<Text>(root, {400, 200}, {x, 0});
+    text->text = "道";
+    text->fontSize = fontSize;
+    text->bold = bold;
+    return text;
+  };
+  const auto ink = [] { return std::ranges::count_if(CaptureScreen().pixels, [](Pixel p) { return p.g > 128; }); };
+  label(-500, 32, false);
+  const auto alone = ink();
+  const auto large = label(0, 64, false);
+  EXPECT_GT(ink(), alone * 3);
+  NodeOf(large)->SetActive(false);
+  label(500, 32, true);
+  EXPECT_GT(ink(), alone * 2);
+}
+
 TEST_F(DrawTest, ShrunkTextStaysWithinItsRectangle) {
   const auto text = Add<Text>(root, {200, 50});
   text->text = "一二三四五六七八九十";

@@ -189,12 +189,12 @@ void Renderer::DrawRun(const TextDraw& text, std::span<const Glyph> run, const B
   const bool outlined = text.outline || IsTooNear(color, behind);
   const float scale =
       std::round(std::min(exactScale, LargestStamp / (extent.Size().x + fontSize)) * ScaleSteps) / ScaleSteps;
-  const StampCache::Key key{.shape = text.shape,
-                            .firstGlyph = static_cast<size_t>(run.data() - text.shape->glyphs.data()),
-                            .scale = scale,
-                            .color = Bits(ink),
-                            .outline = outlined ? Bits(OutlineFor(color)) : 0};
+  StampCache::Key key{.scale = scale, .color = Bits(ink), .outline = outlined ? Bits(OutlineFor(color)) : 0};
   if (scale <= 0) return;
+  key.run.reserve(run.size());
+  for (const Glyph& glyph : run) {
+    key.run.push_back({glyph.character, glyph.fontSize, glyph.bold, glyph.pen.x - run.front().pen.x});
+  }
   const StampCache::Entry& stamp = stamps_.Get(key, [&] {
     return StampRun(run, scale, Pixel::From(ink),
                     outlined ? std::optional(Pixel::From(OutlineFor(color))) : std::nullopt);

@@ -8,8 +8,8 @@ namespace qiluan {
 namespace {
 
 constexpr int64_t FramesTextIsKept = 120;
-/// A window's stamps are kept for when it opens again. This holds those of a dozen windows at 1280 by 720.
-constexpr int64_t IdlePixelBudget = 12 << 20;
+/// A window's stamps are kept for when it opens again: this holds those of about ten windows at 1280 by 720.
+constexpr int64_t IdlePixelBudget = 8 << 20;
 /// What a texture costs however small it is.
 constexpr int64_t LeastPixels = 4096;
 
@@ -19,8 +19,9 @@ int64_t PixelsOf(const StampCache::Entry& entry) { return std::max(int64_t{entry
 
 void StampCache::EndFrame() {
   // A text's stamp serves one label, but a picture's serves its window again whenever that opens.
-  std::erase_if(entries_,
-                [&](const auto& item) { return item.first.shape && item.second.lastUsed < frame_ - FramesTextIsKept; });
+  std::erase_if(entries_, [&](const auto& item) {
+    return !item.first.run.empty() && item.second.lastUsed < frame_ - FramesTextIsKept;
+  });
 
   // A backdrop that glides is a pixel wider or narrower by turns, and the larger the window, the larger those stamps.
   int64_t excess = -IdlePixelBudget;

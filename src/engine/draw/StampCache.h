@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <vector>
 
 #include "engine/draw/Sdl.h"
 #include "engine/draw/Stamps.h"
@@ -12,6 +13,16 @@ namespace qiluan {
 /// The stamps of the last frames, as textures of one renderer.
 class StampCache {
  public:
+  /// What a glyph of a run of text adds to its stamp.
+  struct RunGlyph {
+    friend auto operator<=>(const RunGlyph&, const RunGlyph&) = default;
+
+    char32_t character = 0;
+    float fontSize = 0;
+    bool bold = false;
+    float x = 0;  ///< From the first glyph's pen.
+  };
+
   /// All that a stamp is made from.
   struct Key {
     friend auto operator<=>(const Key&, const Key&) = default;
@@ -19,8 +30,8 @@ class StampCache {
     size_t sprite = 0;  ///< Its fingerprint.
     int width = 0;
     int height = 0;
-    std::shared_ptr<const TextShape> shape;
-    size_t firstGlyph = 0;
+    /// Empty for a picture. A label that is made again, as when its window opens again, finds its stamps.
+    std::vector<RunGlyph> run;
     float scale = 0;
     uint32_t color = 0;
     uint32_t outline = 0;
