@@ -1,4 +1,3 @@
-#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
@@ -83,21 +82,16 @@ class BusyScreen : public UiParts {
 };
 
 void BareQuads(benchmark::State& state) {
-  const MemoryTarget target(Width, Height);
-  StampCache textures(target.Get());
-  const auto upload = [&](const Bitmap& bitmap) {
-    return textures.Get({.width = bitmap.width}, [&] { return Stamp{bitmap}; }).texture.get();
-  };
-  SDL_Texture* const backdrop = upload(Bitmap(Width, Height, Pixel::From(Jade)));
-  SDL_Texture* const quad = upload(Rounded(QuadSide, 12));
-  SDL_SetTextureBlendMode(quad, SDL_BLENDMODE_BLEND);
+  MemoryTarget target(Width, Height);
+  const auto backdrop = target.Upload(Bitmap(Width, Height, Pixel::From(Jade)));
+  const auto quad = target.Upload(Rounded(QuadSide, 12));
   for (auto _ : state) {
-    SDL_RenderCopy(&target.Get(), backdrop, nullptr, nullptr);
+    target.Clear();
+    target.Copy(*backdrop, {.from = {0, 0, Width, Height}, .to = {0, 0, Width, Height}, .blends = false});
     for (int i = 0; i < 100; ++i) {
-      const SDL_Rect area{i % 10 * 125, i / 10 * 65, QuadSide, QuadSide};
-      SDL_RenderCopy(&target.Get(), quad, nullptr, &area);
+      target.Copy(*quad, {.from = {0, 0, QuadSide, QuadSide}, .to = {i % 10 * 125, i / 10 * 65, QuadSide, QuadSide}});
     }
-    SDL_RenderFlush(&target.Get());
+    benchmark::DoNotOptimize(target.Pixels().pixels.data());
   }
 }
 
@@ -105,15 +99,14 @@ void BareQuads(benchmark::State& state) {
 void Frame(benchmark::State& state, bool moves) {
   Engine engine;
   BusyScreen screen;
-  const MemoryTarget target(Width, Height);
-  Renderer renderer(target.Get());
+  MemoryTarget target(Width, Height);
+  Renderer renderer(target);
   renderer.Draw(Stage().Paint());
   int drawn = 0;
   for (auto _ : state) {
     if (moves) screen.fighter->anchoredPosition.y += drawn % 2 == 0 ? 3 : -3;
     engine.Step();
     drawn += renderer.Draw(Stage().Paint());
-    SDL_RenderFlush(&target.Get());
   }
   state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
   state.counters["nodes"] = engine.GetScene().NodeCount();

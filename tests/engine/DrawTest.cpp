@@ -1,9 +1,12 @@
+#include <SDL.h>
+
 #include <algorithm>
 #include <functional>
 
 #include "engine/assets/DecodedPictures.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Screenshot.h"
+#include "engine/draw/TextureTarget.h"
 #include "engine/input/Gestures.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Controls.h"
@@ -122,8 +125,8 @@ TEST_F(DrawTest, ShrunkTextStaysWithinItsRectangle) {
 TEST_F(DrawTest, OnlyAChangedScreenIsDrawn) {
   const auto text = Add<Text>(NodeOf(Add<ColumnLayout>(root, {333.3f, 0}, {0.1f, 0.7f})));
   text->text = "修炼时服用，用来产出修为。";
-  const MemoryTarget target(320, 180);
-  Renderer renderer(target.Get());
+  MemoryTarget target(320, 180);
+  Renderer renderer(target);
   EXPECT_TRUE(renderer.Draw(Stage().Paint()));
   engine.Step();
   EXPECT_FALSE(renderer.Draw(Stage().Paint()));
@@ -175,6 +178,52 @@ TEST_F(DrawTest, SpritesOfOnePictureShareItsPixelsAfterTheFirstIsGone) {
   const Sprite other("other", Bitmap(30, 20, White).ToPng());
   EXPECT_NE(&other.Pixels(), decoded);
   EXPECT_EQ(other.Pixels().At(29, 19), White);
+}
+
+// Without a graphics card the game blends by itself; it must show what SDL would.
+TEST_F(DrawTest, MemoryShowsWhatSdlTexturesShow) {
+  Bitmap shaded(64, 48);
+  for (int y = 0; y < shaded.height; ++y) {
+    for (int x = 0; x < shaded.width; ++x)
+      shaded.At(x, y) = {uint8_t(x * 4), uint8_t(y * 5), 200, uint8_t(x * y % 256)};
+  }
+  const auto picture = [&](Handle<Node> parent, Vector2 size, Vector2 at,
+                           Color color = Color::FromBytes(255, 255, 255)) {
+    const auto image = Add<Image>(parent, size, at);
+    image->sprite = MakeSprite(shaded);
+    image->color = color;
+    return NodeOf(image);
+  };
+  Add<Image>(root, ScreenSize())->sprite = MakeSprite(Bitmap(8, 8, Red));
+  picture(root, {500, 300}, {-600, 250});
+  Add<Image>(root, ScreenSize())->color = Color{0, 0, 0, 0.55f};
+  picture(root, {400, 400}, {-100, 100}, {1, 1, 1, 0.63f});
+  picture(root, {300, 200}, {500, 250})->localRotation = EulerDegrees({0, 0, 30});
+  picture(root, {300, 200}, {-500, -250})->localScale.x = -1;
+  const auto group = Add<Group>(root, {300, 300}, {400, -250});
+  group->clips = true;
+  picture(NodeOf(group), {500, 500}, {50, 0})->localScale = {1.5f, 0.7f, 1};
+  Add<Text>(root, {600, 100}, {0, -450})->text = "<color=#FFF9F9>丹药</color>与灵池";
+
+  const DrawList list = Stage().Paint();
+  MemoryTarget memory(640, 360);
+  Renderer(memory).Draw(list);
+  const auto surface = Own(SDL_CreateRGBSurfaceWithFormat(0, 640, 360, 32, SDL_PIXELFORMAT_XRGB8888), "make a picture");
+  const auto software = Own(SDL_CreateSoftwareRenderer(surface.get()), "draw into memory");
+  TextureTarget textures(*software);
+  Renderer(textures).Draw(list);
+  SDL_RenderFlush(software.get());
+
+  const Bitmap sdl = ToBitmap(*surface);
+  const Bitmap& ours = memory.Pixels();
+  int differing = 0;
+  for (size_t i = 0; i < ours.pixels.size(); ++i) {
+    const Pixel a = ours.pixels[i];
+    const Pixel b = sdl.pixels[i];
+    differing += std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}) > 4;
+  }
+  // Turned edges and stretched pictures are sampled a little differently.
+  EXPECT_LT(differing, static_cast<int>(ours.pixels.size() / 400)) << differing;
 }
 
 TEST(DecodedPictures, DropsTheLongestUnusedOfThoseThatNoSpriteHolds) {

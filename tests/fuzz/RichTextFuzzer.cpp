@@ -14,7 +14,7 @@ struct Page {
   Engine engine;
   UiParts parts;
   MemoryTarget target{320, 180};
-  Renderer renderer{target.Get()};
+  Renderer renderer{target};
 };
 
 }  // namespace
@@ -32,7 +32,6 @@ void Fuzz(std::string_view input) {
   label->text = input.substr(1);
   label->PlainText();
   page.renderer.Draw(Stage().Paint());
-  page.target.Flush();
   label->GetNode().Destroy();
   page.engine.Step();
 }

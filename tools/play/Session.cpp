@@ -22,7 +22,7 @@ SessionOptions WithData(SessionOptions options, const TemporaryFolder& fallback)
 
 struct Session::UnseenWindow {
   MemoryTarget target{1280, 720};
-  Renderer renderer{target.Get()};
+  Renderer renderer{target};
 };
 
 Session::Session(SessionOptions options)
@@ -61,7 +61,6 @@ void Session::Restart() {
 void Session::Draw() {
   if (!unseen_) unseen_ = std::make_unique<UnseenWindow>();
   unseen_->renderer.Draw(Stage().Paint());
-  unseen_->target.Flush();
 }
 
 void Session::StartClient() {

@@ -9,7 +9,9 @@
 #include "base/Error.h"
 #include "engine/Engine.h"
 #include "engine/draw/Font.h"
+#include "engine/draw/MemoryTarget.h"
 #include "engine/draw/Renderer.h"
+#include "engine/draw/TextureTarget.h"
 #include "engine/input/EventSystem.h"
 #include "engine/input/Input.h"
 #include "engine/input/SdlInput.h"
@@ -86,6 +88,11 @@ Pane OpenBestPane(const std::string& title) {
   return OpenPane(title, 0, SDL_RENDERER_SOFTWARE);
 }
 
+bool IsSoftware(SDL_Renderer& renderer) {
+  SDL_RendererInfo info;
+  return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
 std::string ReadSystemClipboard() {
   const std::unique_ptr<char, decltype(&SDL_free)> text(SDL_GetClipboardText(), &SDL_free);
   return text ? text.get() : "";
@@ -95,7 +102,12 @@ std::string ReadSystemClipboard() {
 
 class Display::Window {
  public:
-  explicit Window(const std::string& title) : pane_(OpenBestPane(title)), renderer_(*pane_.target) {
+  explicit Window(const std::string& title)
+      : pane_(OpenBestPane(title)),
+        target_(IsSoftware(*pane_.target) ? std::unique_ptr<DrawTarget>(std::make_unique<MemoryTarget>(1, 1))
+                                          : std::make_unique<TextureTarget>(*pane_.target)),
+        memory_(dynamic_cast<MemoryTarget*>(target_.get())),
+        renderer_(*target_) {
     SDL_SetWindowMinimumSize(pane_.window.get(), FirstWidth / 4, FirstHeight / 4);
     SDL_StopTextInput();
     SwapClipboard();
@@ -127,7 +139,10 @@ class Display::Window {
       stillFrames_ = 0;
       if (event.type == SDL_QUIT) closed_ = true;
       if (event.type == SDL_WINDOWEVENT) renderer_.Invalidate();
-      if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.Reset();
+      if (event.type == SDL_RENDER_DEVICE_RESET) {
+        renderer_.Reset();
+        frame_.reset();
+      }
       if (auto input = input_.Translate(event, Size())) Input::Instance().Post(std::move(*input));
     }
     return !closed_;
@@ -138,10 +153,30 @@ class Display::Window {
 
   void Draw() {
     if (SDL_GetWindowFlags(pane_.window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    if (memory_) {
+      glm::ivec2 size;
+      SDL_GetRendererOutputSize(pane_.target.get(), &size.x, &size.y);
+      memory_->Resize(size);
+    }
     if (!renderer_.Draw(Stage().Paint())) return;
+    if (memory_) ShowPixels();
     SDL_RenderPresent(pane_.target.get());
     stillFrames_ = 0;
     if (SDL_GetMouseFocus()) EventSystem::Instance().InvalidateHover();
+  }
+
+  /// Hands SDL the frame that was blended in memory.
+  void ShowPixels() {
+    const Bitmap& pixels = memory_->Pixels();
+    glm::ivec2 shown{0};
+    if (frame_) SDL_QueryTexture(frame_.get(), nullptr, nullptr, &shown.x, &shown.y);
+    if (shown != glm::ivec2(pixels.width, pixels.height)) {
+      frame_ = Own(SDL_CreateTexture(pane_.target.get(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
+                                     pixels.width, pixels.height),
+                   "make the frame's texture");
+    }
+    SDL_UpdateTexture(frame_.get(), nullptr, pixels.pixels.data(), pixels.width * static_cast<int>(sizeof(Pixel)));
+    SDL_RenderCopy(pane_.target.get(), frame_.get(), nullptr, nullptr);
   }
 
   glm::ivec2 Size() const {
@@ -172,6 +207,9 @@ class Display::Window {
 
   Video video_;
   Pane pane_;
+  std::unique_ptr<DrawTarget> target_;
+  MemoryTarget* memory_;  ///< The target, when there is no graphics card.
+  SdlPointer<SDL_Texture> frame_;
   Renderer renderer_;
   SdlInput input_;
   std::function<std::string()> readClipboard_ = ReadSystemClipboard;

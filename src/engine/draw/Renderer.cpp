@@ -1,7 +1,5 @@
 #include "engine/draw/Renderer.h"
 
-#include <SDL.h>
-
 #include <bit>
 #include <cmath>
 
@@ -21,7 +19,7 @@ constexpr float ScaleSteps = 256;
 
 const Rect Whole{Vector2(0.0f), Vector2(1.0f)};
 
-SDL_Rect ToSdl(const Rect& pixels) {
+PixelRect Rounded(const Rect& pixels) {
   const glm::ivec2 low = glm::floor(pixels.min + 0.5f);
   const glm::ivec2 high = glm::floor(pixels.max + 0.5f);
   return {low.x, low.y, high.x - low.x, high.y - low.y};
@@ -66,8 +64,7 @@ Letterbox::Letterbox(glm::ivec2 windowSize)
     : centre_(Vector2(windowSize) / 2.0f), scale_(std::min(windowSize.x / ScreenWidth, windowSize.y / ScreenHeight)) {}
 
 bool Renderer::Draw(DrawList list) {
-  glm::ivec2 size;
-  SDL_GetRendererOutputSize(&target_, &size.x, &size.y);
+  const glm::ivec2 size = target_.Size();
   if (!stale_ && size == size_ && list == shown_) return false;
   stale_ = false;
   size_ = size;
@@ -75,9 +72,7 @@ bool Renderer::Draw(DrawList list) {
   shown_ = std::move(list);
 
   clip_ = {};
-  SDL_RenderSetClipRect(&target_, nullptr);
-  SDL_SetRenderDrawColor(&target_, 0, 0, 0, 255);
-  SDL_RenderClear(&target_);
+  target_.Clear();
   Background background;
   const size_t firstSeen = FirstSeen();
   for (size_t i = 0; i < shown_.size(); ++i) {
@@ -117,9 +112,8 @@ void Renderer::Reset() {
 
 void Renderer::Clip(const Rect& screenRect) {
   if (std::exchange(clip_, screenRect) == screenRect) return;
-  const SDL_Rect pixels = ToSdl({letterbox_.ToPixels({screenRect.min.x, screenRect.max.y}),
-                                 letterbox_.ToPixels({screenRect.max.x, screenRect.min.y})});
-  SDL_RenderSetClipRect(&target_, &pixels);
+  target_.Clip(Rounded({letterbox_.ToPixels({screenRect.min.x, screenRect.max.y}),
+                        letterbox_.ToPixels({screenRect.max.x, screenRect.min.y})}));
 }
 
 void Renderer::DrawPicture(const PictureDraw& picture) {
@@ -152,10 +146,8 @@ void Renderer::DrawPicture(const PictureDraw& picture) {
     Copy(stamps_.Get(key, make), frame, {Vector2(), size}, part, opacity);
   } else if (frame.IsUpright()) {
     const Pixel color = Pixel::From(WithLook({tint.r, tint.g, tint.b, opacity}, look));
-    const SDL_Rect area = ToSdl(PartOf({corner, corner + size}, part));
-    SDL_SetRenderDrawBlendMode(&target_, color.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-    SDL_SetRenderDrawColor(&target_, color.r, color.g, color.b, color.a);
-    if (!SDL_RectEmpty(&area)) SDL_RenderFillRect(&target_, &area);
+    const PixelRect area = Rounded(PartOf({corner, corner + size}, part));
+    if (!area.IsEmpty()) target_.Fill(area, color);
   } else {
     const auto make = [&] { return Stamp{Bitmap(2, 2, Pixel::From(WithLook(tint, look)))}; };
     Copy(stamps_.Get({.color = Bits(tint), .look = look}, make), frame, PartOf({Vector2(), size}, part), Whole,
@@ -208,25 +200,22 @@ void Renderer::DrawRun(const TextDraw& text, std::span<const Glyph> run, const B
 
 void Renderer::Copy(const StampCache::Entry& stamp, const Frame& frame, const Rect& area, const Rect& part,
                     float opacity) {
-  const SDL_Rect from = ToSdl(PartOf({Vector2(), stamp.size}, part));
-  SDL_Rect to = ToSdl(PartOf(area, part));
-  if (SDL_RectEmpty(&from) || SDL_RectEmpty(&to)) return;
+  DrawTarget::Copying copying{.from = Rounded(PartOf({Vector2(), stamp.size}, part)),
+                              .to = Rounded(PartOf(area, part))};
+  PixelRect& to = copying.to;
+  if (copying.from.IsEmpty() || to.IsEmpty()) return;
   if (frame.mirrored) to.y = -to.y - to.h;
-  const SDL_Point pivot{-to.x, -to.y};
+  copying.pivot = {-to.x, -to.y};
   to.x += static_cast<int>(std::floor(frame.origin.x + 0.5f));
   to.y += static_cast<int>(std::floor(frame.origin.y + 0.5f));
 
-  SDL_Texture* const texture = stamp.texture.get();
-  const uint8_t alpha = Pixel::From({.a = opacity}).a;
-  const bool covers = stamp.opaque && alpha == 255 && frame.IsUpright();
-  SDL_SetTextureBlendMode(texture, covers ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
-  SDL_SetTextureAlphaMod(texture, alpha);
-  if (frame.IsUpright()) {
-    SDL_RenderCopy(&target_, texture, &from, &to);
-  } else {
-    const SDL_RendererFlip flip = frame.mirrored ? SDL_FLIP_VERTICAL : SDL_FLIP_NONE;
-    SDL_RenderCopyEx(&target_, texture, &from, &to, frame.degrees, &pivot, flip);
+  copying.opacity = Pixel::From({.a = opacity}).a;
+  copying.blends = !(stamp.opaque && copying.opacity == 255 && frame.IsUpright());
+  if (!frame.IsUpright()) {
+    copying.degrees = frame.degrees;
+    copying.mirrored = frame.mirrored;
   }
+  target_.Copy(*stamp.picture, copying);
 }
 
 }  // namespace qiluan

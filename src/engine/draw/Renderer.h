@@ -3,6 +3,7 @@
 #include <span>
 
 #include "engine/draw/DrawList.h"
+#include "engine/draw/DrawTarget.h"
 #include "engine/draw/StampCache.h"
 
 namespace qiluan {
@@ -24,10 +25,10 @@ class Letterbox {
   float scale_;
 };
 
-/// Turns draw lists into pixels through an SDL renderer, which must outlive it.
+/// Turns draw lists into pixels on a target, which must outlive it.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer& target) : target_(target), stamps_(target) {}
+  explicit Renderer(DrawTarget& target) : target_(target), stamps_(target) {}
 
   /// Draws the list unless the target shows it already, and tells whether it did.
   bool Draw(DrawList list);
@@ -49,7 +50,7 @@ class Renderer {
   /// Copies a part of the stamp, in fractions from its top left, to that part of an area of the frame.
   void Copy(const StampCache::Entry& stamp, const Frame& frame, const Rect& area, const Rect& part, float opacity);
 
-  SDL_Renderer& target_;
+  DrawTarget& target_;
   StampCache stamps_;
   DrawList shown_;
   glm::ivec2 size_;

@@ -1,15 +1,13 @@
 #include "engine/draw/StampCache.h"
 
-#include <SDL.h>
-
 #include <algorithm>
 
 namespace qiluan {
 namespace {
 
-constexpr int64_t FramesTextIsKept = 120;
-/// A window's stamps are kept for when it opens again: this holds those of about ten windows at 1280 by 720.
-constexpr int64_t IdlePixelBudget = 8 << 20;
+/// A window's stamps are kept for when it opens again, as are its labels': this holds those of every window at 1280 by
+/// 720, about 14 million pixels. Making them again would cost more than a frame.
+constexpr int64_t IdlePixelBudget = 20 << 20;
 /// What a texture costs however small it is.
 constexpr int64_t LeastPixels = 4096;
 
@@ -18,11 +16,6 @@ int64_t PixelsOf(const StampCache::Entry& entry) { return std::max(int64_t{entry
 }  // namespace
 
 void StampCache::EndFrame() {
-  // A text's stamp serves one label, but a picture's serves its window again whenever that opens.
-  std::erase_if(entries_, [&](const auto& item) {
-    return !item.first.run.empty() && item.second.lastUsed < frame_ - FramesTextIsKept;
-  });
-
   // A backdrop that glides is a pixel wider or narrower by turns, and the larger the window, the larger those stamps.
   int64_t excess = -IdlePixelBudget;
   for (const auto& [key, entry] : entries_) excess += entry.lastUsed == frame_ ? -3 * PixelsOf(entry) : PixelsOf(entry);
@@ -44,12 +37,7 @@ void StampCache::DropOldest(int64_t pixels) {
 
 StampCache::Entry StampCache::Upload(const Stamp& stamp) {
   const Bitmap& bitmap = stamp.bitmap;
-  auto texture =
-      Own(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),
-          "make a texture");
-  SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
-  SDL_SetTextureScaleMode(texture.get(), SDL_ScaleModeLinear);
-  return {.texture = std::move(texture),
+  return {.picture = target_.Upload(bitmap),
           .corner = stamp.corner,
           .size = {bitmap.width, bitmap.height},
           .opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; })};

@@ -5,12 +5,12 @@
 #include <memory>
 #include <vector>
 
-#include "engine/draw/Sdl.h"
+#include "engine/draw/DrawTarget.h"
 #include "engine/draw/Stamps.h"
 
 namespace qiluan {
 
-/// The stamps of the last frames, as textures of one renderer.
+/// The stamps of the last frames, as pictures of one target.
 class StampCache {
  public:
   /// What a glyph of a run of text adds to its stamp.
@@ -39,7 +39,7 @@ class StampCache {
   };
 
   struct Entry {
-    SdlPointer<SDL_Texture> texture;
+    std::unique_ptr<DrawTarget::Picture> picture;
     glm::ivec2 corner;
     glm::ivec2 size;
     bool opaque = false;
@@ -47,7 +47,7 @@ class StampCache {
     bool isSettled = false;  ///< Used in more than one frame, so not made for one step of a glide.
   };
 
-  explicit StampCache(SDL_Renderer& renderer) : renderer_(renderer) {}
+  explicit StampCache(DrawTarget& target) : target_(target) {}
 
   /// Valid until `EndFrame`.
   template <class Make>
@@ -62,8 +62,7 @@ class StampCache {
     return found->second;
   }
 
-  /// Drops the texts that have not been used for a while, and the longest unused stamps when there are too many:
-  /// first those that served a single frame.
+  /// Drops the longest unused stamps when there are too many: first those that served a single frame.
   void EndFrame();
   void Clear() { entries_.clear(); }
 
@@ -71,7 +70,7 @@ class StampCache {
   Entry Upload(const Stamp& stamp);
   void DropOldest(int64_t pixels);
 
-  SDL_Renderer& renderer_;
+  DrawTarget& target_;
   std::map<Key, Entry> entries_;
   int64_t frame_ = 0;
 };
