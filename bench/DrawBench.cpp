@@ -86,7 +86,6 @@ void BareQuads(benchmark::State& state) {
   const auto backdrop = target.Upload(Bitmap(Width, Height, Pixel::From(Jade)));
   const auto quad = target.Upload(Rounded(QuadSide, 12));
   for (auto _ : state) {
-    target.Clear();
     target.Copy(*backdrop, {.from = {0, 0, Width, Height}, .to = {0, 0, Width, Height}, .blends = false});
     for (int i = 0; i < 100; ++i) {
       target.Copy(*quad, {.from = {0, 0, QuadSide, QuadSide}, .to = {i % 10 * 125, i / 10 * 65, QuadSide, QuadSide}});

@@ -166,6 +166,61 @@ TEST_F(DrawTest, OnlyAPictureThatHidesTheWholeScreenLeavesWhatIsBelowUndrawn) {
   }
 }
 
+/// Counts the pixels that reach the target, clip and all.
+class CountingTarget : public MemoryTarget {
+ public:
+  using MemoryTarget::MemoryTarget;
+
+  void Clip(const PixelRect& area) override {
+    clip_ = area;
+    MemoryTarget::Clip(area);
+  }
+  void Fill(const PixelRect& area, Pixel color) override {
+    drawn += Area(area);
+    MemoryTarget::Fill(area, color);
+  }
+  void Copy(const Picture& picture, const Copying& copying) override {
+    drawn += Area(copying.to);
+    MemoryTarget::Copy(picture, copying);
+  }
+
+  int64_t drawn = 0;
+
+ private:
+  int64_t Area(const PixelRect& area) const {
+    const PixelRect seen = Intersection(area, clip_);
+    return seen.IsEmpty() ? 0 : int64_t{seen.w} * seen.h;
+  }
+
+  PixelRect clip_;
+};
+
+TEST_F(DrawTest, WhatAnOpaquePanelHidesIsNotDrawn) {
+  const auto image = [&](Vector2 size, Vector2 at, Pixel color) {
+    const auto made = Add<Image>(root, size, at);
+    made->sprite = MakeSprite(Bitmap(8, 8, color));
+    return made;
+  };
+  image(ScreenSize(), {}, Red);
+  image({400, 400}, {-100, 0}, White);                   // Wholly under the panel.
+  image({400, 400}, {600, 0}, White);                    // Half under it.
+  Add<Text>(root, {600, 100}, {0, 200})->text = "丹药";  // Under it.
+  const auto panel = image({1200, 800}, {}, Black);
+
+  // In a window of half the screen's size, the panel covers 600 by 400 pixels.
+  const auto draw = [] {
+    CountingTarget target(960, 540);
+    Renderer(target).Draw(Stage().Paint());
+    return std::pair(target.drawn, target.Pixels());
+  };
+  const auto [translucent, seenThrough] = (panel->color.a = 0.99f, draw());
+  const auto [opaque, hidden] = (panel->color.a = 1, draw());
+  EXPECT_LE(opaque, translucent - 600 * 400);
+  EXPECT_EQ(Count(hidden, Black), 600 * 400);
+  EXPECT_EQ(hidden.At(480 + 350, 270), White);  // The half beside the panel.
+  EXPECT_EQ(hidden.At(10, 10), Red);
+}
+
 TEST_F(DrawTest, SpritesOfOnePictureShareItsPixelsAfterTheFirstIsGone) {
   const std::string png = Bitmap(30, 20, Red).ToPng();
   const Bitmap* decoded = nullptr;

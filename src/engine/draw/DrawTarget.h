@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 
@@ -20,6 +21,18 @@ struct PixelRect {
   int w = 0;
   int h = 0;
 };
+
+inline PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
+  const int x = std::max(a.x, b.x);
+  const int y = std::max(a.y, b.y);
+  return {x, y, std::min(a.x + a.w, b.x + b.w) - x, std::min(a.y + a.h, b.y + b.h) - y};
+}
+
+/// Also true when `inner` is empty.
+inline bool Contains(const PixelRect& outer, const PixelRect& inner) {
+  return inner.IsEmpty() || (inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+                             inner.y + inner.h <= outer.y + outer.h);
+}
 
 /// What a `Renderer` draws on: pictures handed over once and copied many times, and plain colours. Colours are given
 /// with their opacity not multiplied in, and blend over what is there.
@@ -47,8 +60,6 @@ class DrawTarget {
 
   /// In pixels.
   virtual glm::ivec2 Size() const = 0;
-  /// Makes it all black, and lifts the clip.
-  virtual void Clear() = 0;
   /// Whatever comes after stays within the area.
   virtual void Clip(const PixelRect& area) = 0;
   virtual void Fill(const PixelRect& area, Pixel color) = 0;

@@ -102,12 +102,6 @@ void FillRow(Pixel* out, int count, Pixel color) {
   for (; i < count; ++i) out[i] = Over(color, out[i]);
 }
 
-PixelRect Intersection(const PixelRect& a, const PixelRect& b) {
-  const int x = std::max(a.x, b.x);
-  const int y = std::max(a.y, b.y);
-  return {x, y, std::min(a.x + a.w, b.x + b.w) - x, std::min(a.y + a.h, b.y + b.h) - y};
-}
-
 /// The picture's pixel nearest to a point, within a part of it.
 Pixel Nearest(const Bitmap& picture, const PixelRect& part, Vector2 point) {
   const int x = std::clamp(static_cast<int>(std::floor(point.x)), part.x, part.x + part.w - 1);
@@ -135,12 +129,9 @@ Pixel Smooth(const Bitmap& picture, const PixelRect& part, Vector2 point) {
 }  // namespace
 
 void MemoryTarget::Resize(glm::ivec2 size) {
-  if (size != Size()) pixels_ = Bitmap(size.x, size.y, {0, 0, 0, 255});
-}
-
-void MemoryTarget::Clear() {
-  std::ranges::fill(pixels_.pixels, Pixel{0, 0, 0, 255});
-  clip_ = {0, 0, pixels_.width, pixels_.height};
+  if (size == Size()) return;
+  pixels_ = Bitmap(size.x, size.y, {0, 0, 0, 255});
+  clip_ = {0, 0, size.x, size.y};
 }
 
 void MemoryTarget::Clip(const PixelRect& area) { clip_ = Intersection(area, {0, 0, pixels_.width, pixels_.height}); }

@@ -9,7 +9,7 @@ namespace qiluan {
 /// a graphics card: a window without one shows these pixels.
 class MemoryTarget : public DrawTarget {
  public:
-  MemoryTarget(int width, int height) : pixels_(width, height, {0, 0, 0, 255}) {}
+  MemoryTarget(int width, int height) : pixels_(width, height, {0, 0, 0, 255}), clip_{0, 0, width, height} {}
 
   /// Black again where the size changes.
   void Resize(glm::ivec2 size);
@@ -17,7 +17,6 @@ class MemoryTarget : public DrawTarget {
   const Bitmap& Pixels() const { return pixels_; }
 
   glm::ivec2 Size() const override { return {pixels_.width, pixels_.height}; }
-  void Clear() override;
   void Clip(const PixelRect& area) override;
   void Fill(const PixelRect& area, Pixel color) override;
   std::unique_ptr<Picture> Upload(const Bitmap& bitmap) override;

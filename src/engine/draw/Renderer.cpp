@@ -17,12 +17,50 @@ constexpr size_t LongestRun = 24;
 constexpr float LargestRunGlyph = 1024;
 constexpr float ScaleSteps = 256;
 
+/// Smaller pictures are not worth looking behind.
+constexpr float SmallestCover = 128 * 128;
+/// What a label's ink may reach beyond its glyphs' boxes, with an outline.
+constexpr int InkMargin = 4;
+
 const Rect Whole{Vector2(0.0f), Vector2(1.0f)};
 
 PixelRect Rounded(const Rect& pixels) {
   const glm::ivec2 low = glm::floor(pixels.min + 0.5f);
   const glm::ivec2 high = glm::floor(pixels.max + 0.5f);
   return {low.x, low.y, high.x - low.x, high.y - low.y};
+}
+
+PixelRect Widened(const PixelRect& area, int margin = 1) {
+  return {area.x - margin, area.y - margin, area.w + 2 * margin, area.h + 2 * margin};
+}
+
+/// Calls `draw` with the parts of the area that lie outside the cover: the area itself, or up to four strips.
+template <class Draw>
+void ForEachOutside(const PixelRect& area, const PixelRect& cover, Draw draw) {
+  const PixelRect inner = Intersection(area, cover);
+  if (inner.IsEmpty()) {
+    draw(area);
+    return;
+  }
+  const int innerBottom = inner.y + inner.h;
+  const int innerRight = inner.x + inner.w;
+  for (const PixelRect& strip : {PixelRect{area.x, area.y, area.w, inner.y - area.y},
+                                 PixelRect{area.x, innerBottom, area.w, area.y + area.h - innerBottom},
+                                 PixelRect{area.x, inner.y, inner.x - area.x, inner.h},
+                                 PixelRect{innerRight, inner.y, area.x + area.w - innerRight, inner.h}}) {
+    if (!strip.IsEmpty()) draw(strip);
+  }
+}
+
+/// The boxes of all glyphs, in the label's plane.
+Rect ExtentOf(const TextDraw& text) {
+  Rect extent{Vector2(INFINITY), Vector2(-INFINITY)};
+  for (const Glyph& glyph : text.shape->glyphs) {
+    const Vector2 pen = text.topLeft + glyph.pen;
+    extent.min = glm::min(extent.min, pen - Vector2(0, glyph.fontSize / 3));
+    extent.max = glm::max(extent.max, pen + Vector2(glyph.advance, glyph.fontSize));
+  }
+  return extent;
 }
 
 Color Opaque(Color color) { return {color.r, color.g, color.b}; }
@@ -60,6 +98,26 @@ struct Renderer::Frame {
   bool mirrored;
 };
 
+/// Where a picture lands, in whole pixels.
+struct Renderer::Placed {
+  Placed(const Letterbox& letterbox, const PictureDraw& picture)
+      : frame(letterbox, picture.state.placement, {picture.rect.min.x, picture.rect.max.y}),
+        exact(picture.rect.Size() * frame.scale),
+        corner(glm::floor(frame.origin + 0.5f)) {
+    // Rounding each edge leaves no seam between neighbours. Rounding the size keeps a small picture steady as it
+    // moves.
+    const bool roundsEdges = picture.isTile || !picture.sprite || std::max(exact.x, exact.y) > SmallPicture;
+    size = glm::max(glm::floor((roundsEdges ? frame.origin - corner : Vector2()) + exact + 0.5f), 1.0f);
+  }
+
+  bool IsShown() const { return exact.x > 0 && exact.y > 0 && exact.x < LargestArea && exact.y < LargestArea; }
+
+  Frame frame;
+  Vector2 exact;   ///< Its size before rounding.
+  Vector2 corner;  ///< The top left.
+  Vector2 size;
+};
+
 Letterbox::Letterbox(glm::ivec2 windowSize)
     : centre_(Vector2(windowSize) / 2.0f), scale_(std::min(windowSize.x / ScreenWidth, windowSize.y / ScreenHeight)) {}
 
@@ -70,39 +128,78 @@ bool Renderer::Draw(DrawList list) {
   size_ = size;
   letterbox_ = Letterbox(size);
   shown_ = std::move(list);
+  clip_.reset();
 
-  clip_ = {};
-  target_.Clear();
+  const std::vector<PixelRect> covers = FindCovers();
+  const PixelRect whole{0, 0, size.x, size.y};
+  ForEachOutside(whole, covers.front(), [&](const PixelRect& strip) {
+    SetClip(strip);
+    target_.Fill(strip, {0, 0, 0, 255});
+  });
   Background background;
-  const size_t firstSeen = FirstSeen();
   for (size_t i = 0; i < shown_.size(); ++i) {
+    const PixelRect& cover = covers[i + 1];
     if (const auto* picture = std::get_if<PictureDraw>(&shown_[i])) {
-      if (i >= firstSeen) DrawPicture(*picture);
       background.Add(*picture);
-    } else if (i >= firstSeen) {
-      DrawText(std::get<TextDraw>(shown_[i]), background);
+      const PixelRect clip = PixelsOf(picture->state.clip);
+      const PixelRect seen = Intersection(Widened(PixelsOf(picture->state.placement.Bounds(picture->rect))), clip);
+      if (seen.IsEmpty() || Contains(cover, seen)) continue;
+      ForEachOutside(seen, cover, [&](const PixelRect& strip) {
+        SetClip(strip == seen ? clip : strip);
+        DrawPicture(*picture);
+      });
+    } else {
+      const auto& text = std::get<TextDraw>(shown_[i]);
+      const PixelRect clip = PixelsOf(text.state.clip);
+      const Rect extent = ExtentOf(text);
+      if (IsEmpty(extent) ||
+          Contains(cover, Intersection(Widened(PixelsOf(text.state.placement.Bounds(extent)), InkMargin), clip))) {
+        continue;
+      }
+      SetClip(clip);
+      DrawText(text, background);
     }
   }
   stamps_.EndFrame();
   return true;
 }
 
-size_t Renderer::FirstSeen() const {
+std::vector<PixelRect> Renderer::FindCovers() {
+  std::vector<PixelRect> covers(shown_.size() + 1);
+  PixelRect largest;
   for (size_t i = shown_.size(); i-- > 0;) {
+    covers[i + 1] = largest;
     const auto* picture = std::get_if<PictureDraw>(&shown_[i]);
-    if (picture && Covers(*picture)) return i;
+    if (!picture) continue;
+    const PixelRect solid = SolidPart(*picture);
+    if (int64_t{solid.w} * solid.h > int64_t{largest.w} * largest.h) largest = solid;
   }
-  return 0;
+  covers.front() = largest;
+  return covers;
 }
 
-bool Renderer::Covers(const PictureDraw& picture) const {
-  const Frame frame(letterbox_, picture.state.placement, {picture.rect.min.x, picture.rect.max.y});
-  const Vector2 exact = picture.rect.Size() * frame.scale;
-  const Rect seen = Intersection(picture.state.placement.Bounds(picture.rect), picture.state.clip);
-  const Rect screen = WholeScreen();
-  return frame.IsUpright() && exact.x < LargestArea && exact.y < LargestArea && picture.part == Whole &&
-         picture.color.a * picture.state.opacity >= 1 && glm::all(glm::lessThanEqual(seen.min, screen.min)) &&
-         glm::all(glm::greaterThanEqual(seen.max, screen.max)) && (!picture.sprite || picture.sprite->IsOpaque());
+PixelRect Renderer::SolidPart(const PictureDraw& picture) {
+  const Placed placed(letterbox_, picture);
+  const Vector2 size = placed.size;
+  const float opacity = picture.color.a * picture.state.opacity;
+  if (!placed.IsShown() || !placed.frame.IsUpright() || picture.part != Whole || opacity < 1 ||
+      size.x * size.y < SmallestCover) {
+    return {};
+  }
+  PixelRect solid{0, 0, static_cast<int>(size.x), static_cast<int>(size.y)};
+  if (picture.sprite) {
+    const StampCache::Entry& stamp = SpriteStamp(picture, placed);
+    if (stamp.size != glm::ivec2(size)) return {};
+    solid = stamp.solid;
+  }
+  solid.x += static_cast<int>(placed.corner.x);
+  solid.y += static_cast<int>(placed.corner.y);
+  return Intersection(solid, PixelsOf(picture.state.clip));
+}
+
+PixelRect Renderer::PixelsOf(const Rect& screenRect) const {
+  return Rounded({letterbox_.ToPixels({screenRect.min.x, screenRect.max.y}),
+                  letterbox_.ToPixels({screenRect.max.x, screenRect.min.y})});
 }
 
 void Renderer::Reset() {
@@ -110,43 +207,43 @@ void Renderer::Reset() {
   Invalidate();
 }
 
-void Renderer::Clip(const Rect& screenRect) {
-  if (std::exchange(clip_, screenRect) == screenRect) return;
-  target_.Clip(Rounded({letterbox_.ToPixels({screenRect.min.x, screenRect.max.y}),
-                        letterbox_.ToPixels({screenRect.max.x, screenRect.min.y})}));
+void Renderer::SetClip(const PixelRect& pixels) {
+  if (clip_ == pixels) return;
+  clip_ = pixels;
+  target_.Clip(pixels);
+}
+
+const StampCache::Entry& Renderer::SpriteStamp(const PictureDraw& picture, const Placed& placed) {
+  const Sprite& sprite = *picture.sprite;
+  const Color tint = Opaque(picture.color);
+  const Look look = picture.state.look;
+  const glm::ivec2 stampSize = glm::min(placed.size, LargestStamp);
+  const float borderScale =
+      sprite.Border() == Insets() ? 0 : std::min(placed.frame.scale.x, placed.frame.scale.y) / sprite.PixelsPerUnit();
+  const StampCache::Key key{.sprite = sprite.Fingerprint(),
+                            .width = stampSize.x,
+                            .height = stampSize.y,
+                            .scale = std::round(borderScale * ScaleSteps) / ScaleSteps,
+                            .color = Bits(tint),
+                            .look = look};
+  return stamps_.Get(key, [&] { return StampSprite(sprite, stampSize, key.scale, tint, look); });
 }
 
 void Renderer::DrawPicture(const PictureDraw& picture) {
-  Frame frame(letterbox_, picture.state.placement, {picture.rect.min.x, picture.rect.max.y});
-  const Vector2 exact = picture.rect.Size() * frame.scale;
-  if (!(exact.x > 0 && exact.y > 0 && exact.x < LargestArea && exact.y < LargestArea)) return;
-
-  // Rounding each edge leaves no seam between neighbours. Rounding the size keeps a small picture steady as it moves.
-  const bool roundsEdges = picture.isTile || !picture.sprite || std::max(exact.x, exact.y) > SmallPicture;
-  const Vector2 corner = glm::floor(frame.origin + 0.5f);
-  const Vector2 size = glm::max(glm::floor((roundsEdges ? frame.origin - corner : Vector2()) + exact + 0.5f), 1.0f);
+  const Placed placed(letterbox_, picture);
+  if (!placed.IsShown()) return;
+  const Frame& frame = placed.frame;
+  const Vector2 size = placed.size;
   const Rect part{{picture.part.min.x, 1 - picture.part.max.y}, {picture.part.max.x, 1 - picture.part.min.y}};
   const float opacity = picture.color.a * picture.state.opacity;
   const Color tint = Opaque(picture.color);
   const Look look = picture.state.look;
-  Clip(picture.state.clip);
 
   if (picture.sprite) {
-    const Sprite& sprite = *picture.sprite;
-    const glm::ivec2 stampSize = glm::min(size, LargestStamp);
-    const float borderScale =
-        sprite.Border() == Insets() ? 0 : std::min(frame.scale.x, frame.scale.y) / sprite.PixelsPerUnit();
-    const StampCache::Key key{.sprite = sprite.Fingerprint(),
-                              .width = stampSize.x,
-                              .height = stampSize.y,
-                              .scale = std::round(borderScale * ScaleSteps) / ScaleSteps,
-                              .color = Bits(tint),
-                              .look = look};
-    const auto make = [&] { return StampSprite(sprite, stampSize, key.scale, tint, look); };
-    Copy(stamps_.Get(key, make), frame, {Vector2(), size}, part, opacity);
+    Copy(SpriteStamp(picture, placed), frame, {Vector2(), size}, part, opacity);
   } else if (frame.IsUpright()) {
     const Pixel color = Pixel::From(WithLook({tint.r, tint.g, tint.b, opacity}, look));
-    const PixelRect area = Rounded(PartOf({corner, corner + size}, part));
+    const PixelRect area = Rounded(PartOf({placed.corner, placed.corner + size}, part));
     if (!area.IsEmpty()) target_.Fill(area, color);
   } else {
     const auto make = [&] { return Stamp{Bitmap(2, 2, Pixel::From(WithLook(tint, look)))}; };
@@ -156,7 +253,6 @@ void Renderer::DrawPicture(const PictureDraw& picture) {
 }
 
 void Renderer::DrawText(const TextDraw& text, const Background& background) {
-  Clip(text.state.clip);
   for (std::span<const Glyph> rest = text.shape->glyphs; !rest.empty();) {
     const auto run = FirstRun(rest);
     DrawRun(text, run, background);

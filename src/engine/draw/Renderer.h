@@ -1,6 +1,8 @@
 #pragma once
 
+#include <optional>
 #include <span>
+#include <vector>
 
 #include "engine/draw/DrawList.h"
 #include "engine/draw/DrawTarget.h"
@@ -39,11 +41,16 @@ class Renderer {
 
  private:
   struct Frame;
+  struct Placed;
 
-  /// Where the list begins to show: nothing under a picture that covers the whole screen and lets nothing through.
-  size_t FirstSeen() const;
-  bool Covers(const PictureDraw& picture) const;
-  void Clip(const Rect& screenRect);
+  /// For each item of the list, and first for the black under it all: the largest area that a picture above it covers
+  /// and lets nothing through, where it need not be drawn.
+  std::vector<PixelRect> FindCovers();
+  /// What the picture hides whatever is below, in pixels; empty where that is not worth knowing.
+  PixelRect SolidPart(const PictureDraw& picture);
+  PixelRect PixelsOf(const Rect& screenRect) const;
+  void SetClip(const PixelRect& pixels);
+  const StampCache::Entry& SpriteStamp(const PictureDraw& picture, const Placed& placed);
   void DrawPicture(const PictureDraw& picture);
   void DrawText(const TextDraw& text, const Background& background);
   void DrawRun(const TextDraw& text, std::span<const TextShape::Glyph> run, const Background& background);
@@ -55,7 +62,7 @@ class Renderer {
   DrawList shown_;
   glm::ivec2 size_;
   Letterbox letterbox_;
-  Rect clip_;
+  std::optional<PixelRect> clip_;
   bool stale_ = true;
 };
 

@@ -13,6 +13,28 @@ constexpr int64_t LeastPixels = 4096;
 
 int64_t PixelsOf(const StampCache::Entry& entry) { return std::max(int64_t{entry.size.x} * entry.size.y, LeastPixels); }
 
+/// The run of opaque pixels through the middle of the middle row, grown up and down as far as it stays opaque.
+PixelRect SolidMiddle(const Bitmap& bitmap) {
+  const auto isOpaque = [&](int x, int y) { return bitmap.At(x, y).a == 255; };
+  const int middle = bitmap.height / 2;
+  int left = bitmap.width / 2;
+  int right = left;
+  if (bitmap.width == 0 || bitmap.height == 0 || !isOpaque(left, middle)) return {};
+  while (left > 0 && isOpaque(left - 1, middle)) --left;
+  while (right + 1 < bitmap.width && isOpaque(right + 1, middle)) ++right;
+  const auto isRowOpaque = [&](int y) {
+    for (int x = left; x <= right; ++x) {
+      if (!isOpaque(x, y)) return false;
+    }
+    return true;
+  };
+  int top = middle;
+  int bottom = middle;
+  while (top > 0 && isRowOpaque(top - 1)) --top;
+  while (bottom + 1 < bitmap.height && isRowOpaque(bottom + 1)) ++bottom;
+  return {left, top, right - left + 1, bottom - top + 1};
+}
+
 }  // namespace
 
 void StampCache::EndFrame() {
@@ -37,10 +59,12 @@ void StampCache::DropOldest(int64_t pixels) {
 
 StampCache::Entry StampCache::Upload(const Stamp& stamp) {
   const Bitmap& bitmap = stamp.bitmap;
+  const PixelRect solid = SolidMiddle(bitmap);
   return {.picture = target_.Upload(bitmap),
           .corner = stamp.corner,
           .size = {bitmap.width, bitmap.height},
-          .opaque = std::ranges::all_of(bitmap.pixels, [](Pixel pixel) { return pixel.a == 255; })};
+          .opaque = solid == PixelRect{0, 0, bitmap.width, bitmap.height},
+          .solid = solid};
 }
 
 }  // namespace qiluan

@@ -43,6 +43,7 @@ class StampCache {
     glm::ivec2 corner;
     glm::ivec2 size;
     bool opaque = false;
+    PixelRect solid;  ///< A part around the middle that lets nothing through.
     int64_t lastUsed = 0;
     bool isSettled = false;  ///< Used in more than one frame, so not made for one step of a glide.
   };

@@ -21,12 +21,6 @@ glm::ivec2 TextureTarget::Size() const {
   return size;
 }
 
-void TextureTarget::Clear() {
-  SDL_RenderSetClipRect(&renderer_, nullptr);
-  SDL_SetRenderDrawColor(&renderer_, 0, 0, 0, 255);
-  SDL_RenderClear(&renderer_);
-}
-
 void TextureTarget::Clip(const PixelRect& area) {
   const SDL_Rect pixels = ToSdl(area);
   SDL_RenderSetClipRect(&renderer_, &pixels);

@@ -12,7 +12,6 @@ class TextureTarget : public DrawTarget {
   explicit TextureTarget(SDL_Renderer& renderer) : renderer_(renderer) {}
 
   glm::ivec2 Size() const override;
-  void Clear() override;
   void Clip(const PixelRect& area) override;
   void Fill(const PixelRect& area, Pixel color) override;
   std::unique_ptr<Picture> Upload(const Bitmap& bitmap) override;
