@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Screenshot.h"
+#include "engine/draw/Stamps.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Layouts.h"
@@ -111,6 +112,14 @@ void Frame(benchmark::State& state, bool moves) {
   state.counters["nodes"] = engine.GetScene().NodeCount();
 }
 
+/// Stamping a picture at the size it is drawn: a backdrop made smaller, and a nine-slice panel stretched.
+void StampPicture(benchmark::State& state, glm::ivec2 source, glm::ivec2 size, float border) {
+  const Sprite sprite("picture", Rounded(source.x, 18).ToPng(), Insets{border, border, border, border});
+  benchmark::DoNotOptimize(sprite.Pixels());
+  for (auto _ : state) benchmark::DoNotOptimize(StampSprite(sprite, size, border > 0 ? 1 : 0, Paper, Look::Normal));
+  state.counters["pixels"] = size.x * size.y;
+}
+
 void FrameWithoutDisplay(benchmark::State& state) {
   Engine engine;
   const BusyScreen screen;
@@ -121,6 +130,8 @@ BENCHMARK(BareQuads)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Frame, Busy, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Frame, Unchanged, false)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameWithoutDisplay)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StampPicture, Backdrop, {1080, 1080}, {720, 720}, 0)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(StampPicture, Panel, {96, 96}, {1000, 600}, 30)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace qiluan

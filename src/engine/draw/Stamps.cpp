@@ -59,6 +59,28 @@ class Taps {
 /// Red, green and blue multiplied by the opacity, so that clear pixels lend their neighbours no colour.
 glm::vec4 Weighted(Pixel pixel) { return glm::vec4(pixel.r, pixel.g, pixel.b, 255) * (pixel.a / (255.0f * 255.0f)); }
 
+/// The rows of a picture, weighted as they are asked for. It keeps the last few, which the next output row will ask for
+/// again.
+class SourceRows {
+ public:
+  explicit SourceRows(const Bitmap& source)
+      : source_(source), rows_(Kept * static_cast<size_t>(source.width)), keys_(Kept, -1) {}
+
+  const glm::vec4* Of(int y) {
+    glm::vec4* const row = &rows_[static_cast<size_t>(y % Kept) * source_.width];
+    if (std::exchange(keys_[y % Kept], y) != y)
+      std::ranges::transform(std::span(&source_.At(0, y), source_.width), row, Weighted);
+    return row;
+  }
+
+ private:
+  static constexpr int Kept = 8;
+
+  const Bitmap& source_;
+  std::vector<glm::vec4> rows_;
+  std::vector<int> keys_;
+};
+
 int PixelSizeOf(const TextShape::Glyph& glyph, float scale) {
   return static_cast<int>(std::clamp<float>(std::round(glyph.fontSize * scale), 1, LargestGlyph));
 }
@@ -122,8 +144,8 @@ Stamp StampSprite(const Sprite& sprite, glm::ivec2 size, float borderScale, Colo
   const Taps across(source.width, size.x, border.left, border.right, borderScale);
   const Taps down(source.height, size.y, border.top, border.bottom, borderScale);
 
-  std::vector<glm::vec4> weighted(source.pixels.size());
-  std::ranges::transform(source.pixels, weighted.begin(), Weighted);
+  // The source rows that the last output rows were made of, weighted: each serves one to three output rows.
+  SourceRows rows(source);
   Stamp stamp{Bitmap(size.x, size.y)};
   std::vector<glm::vec4> row(source.width);
   glm::vec4 lastSum(0);
@@ -137,7 +159,7 @@ Stamp StampSprite(const Sprite& sprite, glm::ivec2 size, float borderScale, Colo
     }
     std::ranges::fill(row, glm::vec4(0));
     for (const auto [sourceY, weight] : down.Of(y)) {
-      const glm::vec4* const line = &weighted[static_cast<size_t>(sourceY) * source.width];
+      const glm::vec4* const line = rows.Of(sourceY);
       for (int x = 0; x < source.width; ++x) row[x] += line[x] * weight;
     }
     for (int x = 0; x < size.x; ++x) {
