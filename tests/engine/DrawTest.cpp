@@ -281,6 +281,26 @@ TEST_F(DrawTest, MemoryShowsWhatSdlTexturesShow) {
   EXPECT_LT(differing, static_cast<int>(ours.pixels.size() / 400)) << differing;
 }
 
+TEST(StampCache, KeepsAStampForTenMinutesUnshown) {
+  MemoryTarget target(8, 8);
+  StampCache stamps(target);
+  int made = 0;
+  const auto show = [&](double time) {
+    stamps.Get({.width = 2}, [&] {
+      ++made;
+      return Stamp{Bitmap(2, 2)};
+    });
+    stamps.EndFrame(time);
+  };
+  show(0);
+  stamps.EndFrame(599);
+  show(599);
+  EXPECT_EQ(made, 1);
+  stamps.EndFrame(1200);
+  show(1200);
+  EXPECT_EQ(made, 2);
+}
+
 TEST(DecodedPictures, DropsTheLongestUnusedOfThoseThatNoSpriteHolds) {
   DecodedPictures pictures;
   pictures.budget = 2 * 100 * sizeof(Pixel);

@@ -3,6 +3,7 @@
 #include <bit>
 #include <cmath>
 
+#include "engine/Engine.h"
 #include "engine/draw/Contrast.h"
 
 namespace qiluan {
@@ -160,7 +161,7 @@ bool Renderer::Draw(DrawList list) {
       DrawText(text, background);
     }
   }
-  stamps_.EndFrame();
+  stamps_.EndFrame(Engine::Current().Time());
   return true;
 }
 

@@ -8,6 +8,8 @@ namespace {
 /// A window's stamps are kept for when it opens again, as are its labels': this holds those of every window at 1280 by
 /// 720, about 14 million pixels. Making them again would cost more than a frame.
 constexpr int64_t IdlePixelBudget = 20 << 20;
+/// In seconds. What has not been shown for so long was most likely a passing number or a step of an animation.
+constexpr double LongestUnshown = 600;
 /// What a texture costs however small it is.
 constexpr int64_t LeastPixels = 4096;
 
@@ -37,7 +39,12 @@ PixelRect SolidMiddle(const Bitmap& bitmap) {
 
 }  // namespace
 
-void StampCache::EndFrame() {
+void StampCache::EndFrame(double time) {
+  for (auto item = entries_.begin(); item != entries_.end();) {
+    Entry& entry = item->second;
+    if (entry.lastUsed == frame_) entry.lastShown = time;
+    item = entry.lastShown < time - LongestUnshown ? entries_.erase(item) : std::next(item);
+  }
   // A backdrop that glides is a pixel wider or narrower by turns, and the larger the window, the larger those stamps.
   int64_t excess = -IdlePixelBudget;
   for (const auto& [key, entry] : entries_) excess += entry.lastUsed == frame_ ? -3 * PixelsOf(entry) : PixelsOf(entry);

@@ -43,8 +43,9 @@ class StampCache {
     glm::ivec2 corner;
     glm::ivec2 size;
     bool opaque = false;
-    PixelRect solid;  ///< A part around the middle that lets nothing through.
-    int64_t lastUsed = 0;
+    PixelRect solid;         ///< A part around the middle that lets nothing through.
+    int64_t lastUsed = 0;    ///< The frame.
+    double lastShown = 0;    ///< The time.
     bool isSettled = false;  ///< Used in more than one frame, so not made for one step of a glide.
   };
 
@@ -63,8 +64,9 @@ class StampCache {
     return found->second;
   }
 
-  /// Drops the longest unused stamps when there are too many: first those that served a single frame.
-  void EndFrame();
+  /// Drops the stamps not shown for a while, and the longest unused ones when there are too many: first those that
+  /// served a single frame. `time` is in seconds.
+  void EndFrame(double time);
   void Clear() { entries_.clear(); }
 
  private:
