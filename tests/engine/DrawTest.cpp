@@ -281,6 +281,16 @@ TEST_F(DrawTest, MemoryShowsWhatSdlTexturesShow) {
   EXPECT_LT(differing, static_cast<int>(ours.pixels.size() / 400)) << differing;
 }
 
+TEST(MemoryTarget, CutsAPartThatReachesBeyondThePicture) {
+  MemoryTarget target(8, 8);
+  const auto picture = target.Upload(Bitmap(4, 4, White));
+  target.Copy(*picture, {.from = {2, 2, 4, 4}, .to = {0, 0, 4, 4}});
+  EXPECT_EQ(std::ranges::count(target.Pixels().pixels, White), 2 * 2);
+  EXPECT_EQ(target.Pixels().At(1, 1), White);
+  target.Copy(*picture, {.from = {-2, -2, 8, 8}, .to = {0, 0, 8, 8}, .degrees = 90, .pivot = {4, 4}});
+  EXPECT_EQ(target.Pixels().At(4, 4), White);
+}
+
 TEST(StampCache, KeepsAStampForTenMinutesUnshown) {
   MemoryTarget target(8, 8);
   StampCache stamps(target);

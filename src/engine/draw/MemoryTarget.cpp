@@ -157,10 +157,19 @@ std::unique_ptr<DrawTarget::Picture> MemoryTarget::Upload(const Bitmap& bitmap) 
   return made;
 }
 
-void MemoryTarget::Copy(const Picture& picture, const Copying& copying) {
+void MemoryTarget::Copy(const Picture& picture, const Copying& asked) {
   const Bitmap& source = static_cast<const Premultiplied&>(picture).pixels;
+  // A part that reaches beyond the picture is cut to it.
+  Copying copying = asked;
+  copying.from = Intersection(asked.from, {0, 0, source.width, source.height});
+  if (copying.from.IsEmpty() || copying.to.IsEmpty()) return;
   const PixelRect& from = copying.from;
-  const PixelRect& to = copying.to;
+  PixelRect& to = copying.to;
+  if (from != asked.from && asked.from.w == to.w && asked.from.h == to.h) {
+    const glm::ivec2 cut(from.x - asked.from.x, from.y - asked.from.y);
+    to = {to.x + cut.x, to.y + cut.y, from.w, from.h};
+    copying.pivot -= cut;
+  }
   if (copying.degrees != 0 || copying.mirrored || from.w != to.w || from.h != to.h) {
     Transform(source, copying);
     return;
