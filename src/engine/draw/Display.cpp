@@ -171,7 +171,8 @@ class Display::Window {
     glm::ivec2 shown{0};
     if (frame_) SDL_QueryTexture(frame_.get(), nullptr, nullptr, &shown.x, &shown.y);
     if (shown != glm::ivec2(pixels.width, pixels.height)) {
-      frame_ = Own(SDL_CreateTexture(pane_.target.get(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STREAMING,
+      // Without an alpha channel it is copied, not blended, and in the window's own format.
+      frame_ = Own(SDL_CreateTexture(pane_.target.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
                                      pixels.width, pixels.height),
                    "make the frame's texture");
     }
