@@ -1,6 +1,5 @@
 #include "engine/assets/Sprite.h"
 
-#include <algorithm>
 #include <utility>
 
 #include "base/Error.h"
@@ -41,11 +40,6 @@ const Bitmap& Sprite::Pixels() const {
   }
   std::string().swap(png_);  // Its bytes are no longer needed.
   return *pixels_;
-}
-
-bool Sprite::IsOpaque() const {
-  if (!isOpaque_) isOpaque_ = std::ranges::all_of(Pixels().pixels, [](Pixel pixel) { return pixel.a == 255; });
-  return *isOpaque_;
 }
 
 }  // namespace qiluan

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <memory>
-#include <optional>
 #include <string>
 
 #include "engine/assets/Asset.h"
@@ -26,15 +25,12 @@ class Sprite : public Asset {
   /// Shared with the other sprites of the same picture, so it is decoded again only after a while unused. A damaged
   /// picture is logged once and gives one clear pixel.
   const Bitmap& Pixels() const;
-  /// Whether every pixel is opaque.
-  bool IsOpaque() const;
 
   DESCRIBE(Sprite, (Asset))
 
  private:
   mutable std::string png_;
   mutable std::shared_ptr<const Bitmap> pixels_;
-  mutable std::optional<bool> isOpaque_;
   size_t pngHash_;
   size_t pngBytes_;
   glm::ivec2 pixelSize_;
