@@ -63,7 +63,7 @@ class DrawTarget {
   /// Whatever comes after stays within the area.
   virtual void Clip(const PixelRect& area) = 0;
   virtual void Fill(const PixelRect& area, Pixel color) = 0;
-  virtual std::unique_ptr<Picture> Upload(const Bitmap& bitmap) = 0;
+  virtual std::unique_ptr<Picture> Upload(Bitmap bitmap) = 0;
   virtual void Copy(const Picture& picture, const Copying& copying) = 0;
 };
 

@@ -150,9 +150,9 @@ void MemoryTarget::Fill(const PixelRect& area, Pixel color) {
   }
 }
 
-std::unique_ptr<DrawTarget::Picture> MemoryTarget::Upload(const Bitmap& bitmap) {
+std::unique_ptr<DrawTarget::Picture> MemoryTarget::Upload(Bitmap bitmap) {
   auto made = std::make_unique<Premultiplied>();
-  made->pixels = bitmap;
+  made->pixels = std::move(bitmap);
   for (Pixel& pixel : made->pixels.pixels) pixel = Premultiply(pixel);
   return made;
 }

@@ -19,7 +19,7 @@ class MemoryTarget : public DrawTarget {
   glm::ivec2 Size() const override { return {pixels_.width, pixels_.height}; }
   void Clip(const PixelRect& area) override;
   void Fill(const PixelRect& area, Pixel color) override;
-  std::unique_ptr<Picture> Upload(const Bitmap& bitmap) override;
+  std::unique_ptr<Picture> Upload(Bitmap bitmap) override;
   void Copy(const Picture& picture, const Copying& copying) override;
 
  private:

@@ -307,7 +307,7 @@ void Renderer::Copy(const StampCache::Entry& stamp, const Frame& frame, const Re
   to.y += static_cast<int>(std::floor(frame.origin.y + 0.5f));
 
   copying.opacity = Pixel::From({.a = opacity}).a;
-  copying.blends = !(stamp.opaque && copying.opacity == 255 && frame.IsUpright());
+  copying.blends = !(stamp.IsOpaque() && copying.opacity == 255 && frame.IsUpright());
   if (!frame.IsUpright()) {
     copying.degrees = frame.degrees;
     copying.mirrored = frame.mirrored;

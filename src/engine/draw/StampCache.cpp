@@ -40,14 +40,19 @@ PixelRect SolidMiddle(const Bitmap& bitmap) {
 }  // namespace
 
 void StampCache::EndFrame(double time) {
-  for (auto item = entries_.begin(); item != entries_.end();) {
-    Entry& entry = item->second;
-    if (entry.lastUsed == frame_) entry.lastShown = time;
-    item = entry.lastShown < time - LongestUnshown ? entries_.erase(item) : std::next(item);
-  }
   // A backdrop that glides is a pixel wider or narrower by turns, and the larger the window, the larger those stamps.
   int64_t excess = -IdlePixelBudget;
-  for (const auto& [key, entry] : entries_) excess += entry.lastUsed == frame_ ? -3 * PixelsOf(entry) : PixelsOf(entry);
+  for (auto item = entries_.begin(); item != entries_.end();) {
+    Entry& entry = item->second;
+    const bool isShown = entry.lastUsed == frame_;
+    if (isShown) entry.lastShown = time;
+    if (entry.lastShown < time - LongestUnshown) {
+      item = entries_.erase(item);
+      continue;
+    }
+    excess += isShown ? -3 * PixelsOf(entry) : PixelsOf(entry);
+    ++item;
+  }
   if (excess > 0) DropOldest(excess);
   ++frame_;
 }
@@ -64,14 +69,10 @@ void StampCache::DropOldest(int64_t pixels) {
   }
 }
 
-StampCache::Entry StampCache::Upload(const Stamp& stamp) {
-  const Bitmap& bitmap = stamp.bitmap;
-  const PixelRect solid = SolidMiddle(bitmap);
-  return {.picture = target_.Upload(bitmap),
-          .corner = stamp.corner,
-          .size = {bitmap.width, bitmap.height},
-          .opaque = solid == PixelRect{0, 0, bitmap.width, bitmap.height},
-          .solid = solid};
+StampCache::Entry StampCache::Upload(Stamp stamp) {
+  const glm::ivec2 size{stamp.bitmap.width, stamp.bitmap.height};
+  const PixelRect solid = SolidMiddle(stamp.bitmap);
+  return {.picture = target_.Upload(std::move(stamp.bitmap)), .corner = stamp.corner, .size = size, .solid = solid};
 }
 
 }  // namespace qiluan

@@ -39,10 +39,11 @@ class StampCache {
   };
 
   struct Entry {
+    bool IsOpaque() const { return solid == PixelRect{0, 0, size.x, size.y}; }
+
     std::unique_ptr<DrawTarget::Picture> picture;
     glm::ivec2 corner;
     glm::ivec2 size;
-    bool opaque = false;
     PixelRect solid;         ///< A part around the middle that lets nothing through.
     int64_t lastUsed = 0;    ///< The frame.
     double lastShown = 0;    ///< The time.
@@ -70,7 +71,7 @@ class StampCache {
   void Clear() { entries_.clear(); }
 
  private:
-  Entry Upload(const Stamp& stamp);
+  Entry Upload(Stamp stamp);
   void DropOldest(int64_t pixels);
 
   DrawTarget& target_;

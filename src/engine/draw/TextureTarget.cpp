@@ -33,7 +33,7 @@ void TextureTarget::Fill(const PixelRect& area, Pixel color) {
   SDL_RenderFillRect(&renderer_, &pixels);
 }
 
-std::unique_ptr<DrawTarget::Picture> TextureTarget::Upload(const Bitmap& bitmap) {
+std::unique_ptr<DrawTarget::Picture> TextureTarget::Upload(Bitmap bitmap) {
   auto made = std::make_unique<Texture>();
   made->texture =
       Own(SDL_CreateTexture(&renderer_, SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height),

@@ -14,7 +14,7 @@ class TextureTarget : public DrawTarget {
   glm::ivec2 Size() const override;
   void Clip(const PixelRect& area) override;
   void Fill(const PixelRect& area, Pixel color) override;
-  std::unique_ptr<Picture> Upload(const Bitmap& bitmap) override;
+  std::unique_ptr<Picture> Upload(Bitmap bitmap) override;
   void Copy(const Picture& picture, const Copying& copying) override;
 
  private:
