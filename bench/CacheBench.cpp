@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "FrameWork/res/ResourceManager.h"
 #include "FrameWork/tools/CMapList.h"
 #include "FrameWork/tools/Crc32.h"
 
@@ -9,7 +10,7 @@ namespace qiluan {
 namespace {
 
 /// Parking an asset that is parked already, and taking the least recent one off: both should stay constant in the
-/// number of parked assets, of which the cache keeps fewer than 1,000.
+/// number of parked assets, of which the cache keeps at most `ResourceManager::maxCacheCount`.
 void RecencyList(benchmark::State& state) {
   std::vector<Ref<int>> assets;
   CMapList<int> parked;
@@ -24,7 +25,12 @@ void RecencyList(benchmark::State& state) {
   }
   state.SetComplexityN(state.range(0));
 }
-BENCHMARK(RecencyList)->Name("cache/recency")->Arg(100)->Arg(1000)->Arg(10000)->Complexity(benchmark::o1);
+BENCHMARK(RecencyList)
+    ->Name("cache/recency")
+    ->Arg(100)
+    ->Arg(ResourceManager::maxCacheCount)
+    ->Arg(10000)
+    ->Complexity(benchmark::o1);
 
 /// The key of a typical window template's path.
 void PathKey(benchmark::State& state) {

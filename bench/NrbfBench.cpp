@@ -2,7 +2,6 @@
 
 #include "FrameWork/data/ExcelBase.h"
 #include "net/EncodeTool.h"
-#include "net/ServerProtocol.h"
 #include "platform/Files.h"
 #include "platform/Nrbf.h"
 #include "support/TestData.h"

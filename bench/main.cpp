@@ -6,7 +6,7 @@
 
 namespace {
 
-/// Prints as the command line asks, and keeps each benchmark's time for the verdicts at the end.
+/// Prints as the command line asks, and keeps each benchmark's run for the verdicts at the end.
 class Reporter : public benchmark::BenchmarkReporter {
  public:
   bool ReportContext(const Context& context) override { return shown_->ReportContext(context); }
@@ -14,15 +14,11 @@ class Reporter : public benchmark::BenchmarkReporter {
   void ReportRuns(const std::vector<Run>& runs) override {
     shown_->ReportRuns(runs);
     for (const Run& run : runs) {
-      if (!run.error_occurred) {
-        times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        drawn[run.benchmark_name()] = run.counters.contains("drawn") ? run.counters.at("drawn").value : -1;
-      }
+      if (!run.error_occurred) measured.insert_or_assign(run.benchmark_name(), run);
     }
   }
 
-  std::map<std::string, double> times;
-  std::map<std::string, double> drawn;
+  std::map<std::string, Run> measured;
 
  private:
   BenchmarkReporter* shown_ = benchmark::CreateDefaultDisplayReporter();  // The library's own, never freed.
@@ -32,15 +28,21 @@ class Reporter : public benchmark::BenchmarkReporter {
 /// nothing. False when either is measured and fails.
 bool Verdicts(const Reporter& reporter) {
   bool holds = true;
-  const auto& times = reporter.times;
-  if (times.contains("BareQuads") && times.contains("Frame/Busy")) {
-    const double ratio = times.at("Frame/Busy") / times.at("BareQuads");
+  const auto& measured = reporter.measured;
+  // In seconds, whatever unit each benchmark is shown in.
+  const auto seconds = [&](const std::string& name) {
+    const auto& run = measured.at(name);
+    return run.real_accumulated_time / static_cast<double>(run.iterations);
+  };
+  if (measured.contains("BareQuads") && measured.contains("Frame/Busy")) {
+    const double ratio = seconds("Frame/Busy") / seconds("BareQuads");
     holds &= ratio <= 2;
     fmt::print("A busy frame costs {:.2f} times the backdrop and 100 bare quads (at most 2): {}\n", ratio,
                ratio <= 2 ? "holds" : "FAILS");
   }
-  if (reporter.drawn.contains("Frame/Unchanged")) {
-    const double drawn = reporter.drawn.at("Frame/Unchanged");
+  if (measured.contains("Frame/Unchanged")) {
+    const auto& counters = measured.at("Frame/Unchanged").counters;
+    const double drawn = counters.contains("drawn") ? counters.at("drawn").value : -1;
     holds &= drawn == 0;
     fmt::print("An unchanged screen draws {} frames in a hundred (none): {}\n", drawn * 100,
                drawn == 0 ? "holds" : "FAILS");

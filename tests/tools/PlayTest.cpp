@@ -1,8 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "net/EncodeTool.h"
+#include "net/Opcodes.h"
 #include "platform/Files.h"
 #include "play/Scenario.h"
+#include "services/account/AccountMessages.h"
 
 namespace qiluan {
 namespace {
@@ -50,13 +52,16 @@ std::vector<std::pair<int, int>> FramesOf(std::string capture) {
 TEST_F(PlayTest, ACaptureHoldsBothDirectionsAndASeededRunRepeatsIt) {
   const auto capture = [&](int run) {
     const std::filesystem::path file = folder / fmt::format("run{}.bin", run);
-    EXPECT_THAT(Play("enter_game()\nreply(0, 23, 0)", {.seed = 7, .capture = file}), IsEmpty());
+    // The scenario answers in the server's place.
+    const std::string scenario =
+        fmt::format("enter_game()\nreply({}, {}, {})", op::Account, account::NoviceFlag, account::Novice);
+    EXPECT_THAT(Play(scenario, {.seed = 7, .capture = file}), IsEmpty());
     return ReadFile(file);
   };
   const std::string first = capture(1);
   const auto frames = FramesOf(first);
-  EXPECT_THAT(frames, Contains(std::pair(0, 16)));  // the client asks for an account
-  EXPECT_THAT(frames, Contains(std::pair(0, 23)));  // and the scenario answers in the server's place
+  EXPECT_THAT(frames, Contains(std::pair(op::Account, account::QuickRegister)));
+  EXPECT_THAT(frames, Contains(std::pair(op::Account, account::NoviceFlag)));
   EXPECT_EQ(capture(2), first);
 }
 
