@@ -122,7 +122,7 @@ TEST_F(Characters, TheRosterTakesEachKnownPartnerOnceWithItsTablesQuality) {
   EXPECT_THAT(errors.Take(), ElementsAre("1003"));
 
   Receive(op::Partners, 3, "1002;1003;1001;1009");
-  Partners().UpdateHuoBanList(Partners().huoBanMoLingMap);
+  Partners().UpdateHuoBanList(Partners().huoBanMoLingMap);  // Given its own list, it keeps it.
   std::vector<int> lineUp;
   for (const auto& partner : Partners().GetAllSZHuoBanData()) lineUp.push_back(partner->Id);
   EXPECT_THAT(lineUp, ElementsAre(1009, 1001, 1002));

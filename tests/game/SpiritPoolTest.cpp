@@ -29,7 +29,7 @@ class SpiritPool : public ClientTest {
     QLHuoBanManager::Instance().AddData("1001,1,1,0;1009,1,1,0;1013,1,1,0", 1);
     SetPills(1000);
     Pool().Init(&Root());
-    Sent();
+    TakeRequests();
     session->TakeToasts();
   }
 
@@ -41,12 +41,6 @@ class SpiritPool : public ClientTest {
     QLPropManager::Instance().SetDicPropMap(item::FoundationPill, fmt::format("0,{}", count));
   }
   static void RunPeriods(int count) { Run(count * 10.02); }
-
-  std::vector<std::string> Sent() {
-    auto sent = session->TakeSent();
-    std::erase_if(sent, [](const NetMsg& message) { return message.opCode == op::Heartbeat; });
-    return Summaries(sent);
-  }
 };
 
 TEST_F(SpiritPool, GainsAreReportedEveryTenthPeriodThatThePillsCover) {
@@ -58,19 +52,19 @@ TEST_F(SpiritPool, GainsAreReportedEveryTenthPeriodThatThePillsCover) {
   SetPills(99);
 
   RunPeriods(11);
-  EXPECT_THAT(Sent(), IsEmpty());
+  EXPECT_THAT(TakeRequests(), IsEmpty());
   EXPECT_EQ(shortages, 4);
 
   SetPills(100);
   RunPeriods(1);
-  EXPECT_THAT(Sent(), ElementsAre("8/2 -1;1009;100", "8/6 -1;100"));
+  EXPECT_THAT(TakeRequests(), ElementsAre("8/2 -1;1009;100", "8/6 -1;100"));
   EXPECT_EQ(QLPropManager::Instance().GetData(item::FoundationPill), "100");
   EXPECT_EQ(Pool().GetXiuWeiById(1009), 0) << "nobody is watching";
   EXPECT_EQ(Pool().GetXiuWeiById(PlayerId), 0);
 
   RunPeriods(2);
   for (const int id : {1009, 1009, PlayerId, PlayerId, 1001}) Pool().ReportPendingGain(id);
-  EXPECT_THAT(Sent(), ElementsAre("8/2 -1;1009;20", "8/6 -1;20"));
+  EXPECT_THAT(TakeRequests(), ElementsAre("8/2 -1;1009;20", "8/6 -1;20"));
 }
 
 TEST_F(SpiritPool, AWatchedValueAdvancesAndSpentCultivationStaysSpent) {
@@ -109,7 +103,7 @@ TEST_F(SpiritPool, ThePlayersNewRealmRaisesTheGain) {
   Player().Init(&Root());
   Reply(9, "1000,12,3");
   EXPECT_THAT(session->TakeToasts(), ElementsAre(HasSubstr("恭喜您,默认角色的境界提升了\n\n当前境界:")));
-  EXPECT_THAT(Sent(), ElementsAre("9/12 -1"));
+  EXPECT_THAT(TakeRequests(), ElementsAre("9/12 -1"));
   EXPECT_EQ(QLUserPerManager::Instance().userSaveAtr->MinLv, 3);
   RunPeriods(1);
   EXPECT_EQ(Player().myCatche, 32);
@@ -135,12 +129,12 @@ TEST_F(SpiritPool, APartnersBreakthroughLeavesThePlayerAlone) {
   EXPECT_GT(QLHuoBanManager::Instance().GetHuoBanData(1009)->ShengMingMaxValue, lifeBefore);
   EXPECT_EQ(QLUserPerManager::Instance().userSaveAtr->Lv, 1);
   EXPECT_THAT(session->TakeToasts(), ElementsAre(HasSubstr("凌霜")));
-  EXPECT_THAT(Sent(), ElementsAre("8/16 -1", "9/12 -1"));
+  EXPECT_THAT(TakeRequests(), ElementsAre("8/16 -1", "9/12 -1"));
 
   Reply(9, "1020,2,1");
   Reply(9, "1009,3");
   EXPECT_THAT(errors.Take(), ElementsAre("1020", HasSubstr("1009,3")));
-  EXPECT_THAT(Sent(), IsEmpty());
+  EXPECT_THAT(TakeRequests(), IsEmpty());
 }
 
 TEST_F(SpiritPool, RefusedPillsAreToasted) {
@@ -196,7 +190,7 @@ TEST_F(SpiritPool, SeatsAreSentOnlyWhenOthersAreChosen) {
     EXPECT_EQ(View().IsChangeHBList(), isChange) << testing::PrintToString(chosen);
     View().SendChange(View().IsChangeHBList());
     EXPECT_THAT(View().tempAddSZList, IsEmpty());
-    EXPECT_EQ(Sent(), sent);
+    EXPECT_EQ(TakeRequests(), sent);
   }
 }
 
@@ -219,7 +213,7 @@ TEST_F(SpiritPool, APortraitWithoutAPictureHoldsNobody) {
   EXPECT_FALSE(portrait->huoBanData);
   EXPECT_FALSE(portrait->objManJiUp->IsActiveSelf()) << "1009 is ready, but the portrait shows nobody";
   View().DisposeTouXiang();
-  errors.Take();
+  EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("加载ResourcesItem失败")));
 }
 
 TEST_F(SpiritPool, ThePlayerHasASpiritBody) {

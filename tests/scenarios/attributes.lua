@@ -1,5 +1,6 @@
 -- The attribute window, and the picker that switches its character.
 local expect = require("support.expect")
+local fighters = require("support.fighters")
 
 local Attributes, Picker = "UIUserAttibutePanel", "UIHuoBanSelectPanel"
 
@@ -14,7 +15,7 @@ wait_for(Attributes)
 local player = QLUserPerManager.Instance:GetUserAttribute()
 expect.equal(text(Attributes, "userNameTx"), player.Name)
 expect.equal(text(Attributes, "showAtrTx"), QLJingJieManager.Instance:GetTitle(1, 1))
-local shown = QLHuoBanManager.Instance:GetPlayerAtrByEndChange(1000)
+local shown = QLHuoBanManager.Instance:GetPlayerAtrByEndChange(fighters.PLAYER)
 expect.equal(row(1), "生命 " .. shown.ShengMingMaxValue)
 expect.equal(tonumber(text(Attributes, "txZongZhanLi")),
   shown.ShengMingMaxValue // 2 + 3 * (shown.JiChuWuLiGongJiValue + shown.JiChuFaShuGongJiValue)
@@ -42,7 +43,7 @@ toasts()
 tap(Picker, "btnQueRenXuanZe")
 expect.same(toasts(), { "尚未结识这位伙伴" })
 tap(Picker, "btnClose")
-expect.equal(QLHuoBanSelectManager.Instance.CurMainHuoBanId, 1000)
+expect.equal(QLHuoBanSelectManager.Instance.CurMainHuoBanId, fighters.PLAYER)
 
 tap(Attributes, "btnQieHuanJiaoSe")
 drag({ Picker, "itemTF/0" }, { Picker, "selectObjMap[1]" })
@@ -55,9 +56,8 @@ expect.equal(is_open(Attributes), false)
 
 -- Opening the window in a fight neither heals the player nor doubles the bonus of the equipment.
 local function fighting_record()
-  for _, fighter in ipairs(GameStartManager.Instance.gameObjRoot:GetComponentsInChildren("PlayerFightObj")) do
-    if fighter.id == 1000 then return fighter.atr end
-  end
+  local fighter = fighters.player()
+  return fighter and fighter.atr
 end
 
 local bare_attack = QLUserPerManager.Instance:GetUserAttribute().JiChuWuLiGongJiValue

@@ -1,5 +1,6 @@
 -- Ten minutes of climbing, a defeat, the floor reward, idle income, and what is left of it all after a restart.
 local expect = require("support.expect")
+local fighters = require("support.fighters")
 local FIELD, BAR, REWARD = "UIQLMLFightPanel", "QLMainSelectPanelManager", "UIQLChouJiangShowPanel"
 local ATTRIBUTES = "UIUserAttibutePanel"
 local STONES = 2004
@@ -26,10 +27,7 @@ for _, enemy in ipairs(Node.FindWithTag("QLEnemy")) do
 end
 tap(button(lowest:GetComponent("EnemyFightObj")))
 expect.equal(is_open(ATTRIBUTES), false)
-for _, character in ipairs(Node.FindWithTag("QLPlayer")) do
-  local fighter = character:GetComponent("PlayerFightObj")
-  if fighter.id == 1000 then tap(button(fighter)) end
-end
+tap(button(fighters.player()))
 wait_for(ATTRIBUTES)
 expect.equal(text(ATTRIBUTES, "userNameTx"), QLUserPerManager.Instance:GetUserAttribute().Name)
 tap(ATTRIBUTES, "btnClose")

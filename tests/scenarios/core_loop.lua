@@ -1,10 +1,11 @@
 -- The whole game, by taps and drags: pills feed cultivation, which buys the realm that wins a floor.
 local alchemy = require("support.alchemy")
 local expect = require("support.expect")
+local fighters = require("support.fighters")
 
 local Field, Pool, Seats = "UIQLMLFightPanel", "UIQLLingChiXiuLianPanel", "UIQLLingChiSelectPanel"
 local Breakthrough = "UIQLHuoBanShengJiPanel"
-local PLAYER, PARTNER = 1000, 1009
+local PLAYER, PARTNER = fighters.PLAYER, 1009
 local FOUNDATION_PILL, LARGER_FURNACE = 2003, 6002
 local MINUTE = 60
 local BATCH = 120 -- of cultivation, in the second realm

@@ -1,13 +1,21 @@
 #include "support/ClientTest.h"
 
 #include "FrameWork/ui/UIManager.h"
+#include "net/Opcodes.h"
 #include "play/EnterGame.h"
+#include "support/ServerTest.h"
 
 namespace qiluan {
 
 void ClientTest::SetUp() {
   session.emplace(play::SessionOptions{.configure = [this] { Configure(); }});
   WaitFor("UILoginPanel");
+}
+
+std::vector<std::string> ClientTest::TakeRequests() {
+  auto sent = session->TakeSent();
+  std::erase_if(sent, [](const NetMsg& message) { return message.opCode == op::Heartbeat; });
+  return Summaries(sent);
 }
 
 void ClientTest::TearDown() {

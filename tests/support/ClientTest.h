@@ -36,6 +36,8 @@ class ClientTest : public testing::Test {
   void WaitFor(std::string_view window);
   static bool IsShown(std::string_view window);
   static GameStartManager& Root() { return *GameStartManager::Instance(); }
+  /// What was sent since the last call, as "op/sub value", without the heartbeat, which goes on regardless.
+  std::vector<std::string> TakeRequests();
 
   LogCapture errors{LogLevel::Error};
   LogCapture infos{LogLevel::Info};

@@ -8,17 +8,9 @@ namespace {
 
 using testing::IsEmpty;
 
-class GameLayer : public ClientTest {
- protected:
-  /// What was sent since the last call, without the heartbeat, which goes on regardless.
-  std::vector<std::string> Requests() {
-    auto requests = Summaries(session->TakeSent());
-    std::erase_if(requests, [](const std::string& request) { return request.starts_with("1/"); });
-    return requests;
-  }
-};
+using GameLayer = ClientTest;
 
-/// Where each of `expected` first stands in `summaries`, which must hold them all in that order.
+/// Expects `summaries` to hold each of `expected`, in that order, with others between.
 void ExpectInOrder(const std::vector<std::string>& summaries, const std::vector<std::string>& expected) {
   auto from = summaries.begin();
   for (const std::string& summary : expected) {
@@ -28,16 +20,17 @@ void ExpectInOrder(const std::vector<std::string>& summaries, const std::vector<
 }
 
 TEST_F(GameLayer, StartsTheFeaturesBehindTheWaitWindowAndThenTellsTheServerOnce) {
+  // Without the link the server answers nothing, so that all that is sent comes from the start-up alone.
   NetMsgCenter::Instance().Dispose();
   session->TakeSent();
   const auto& layer = ApplicationLayerManager::Instance();
   Root().StarApplication();
   Run(2.95);
   EXPECT_TRUE(IsShown("UIQLWaitPanel"));
-  EXPECT_THAT(Requests(), IsEmpty());
+  EXPECT_THAT(TakeRequests(), IsEmpty());
 
   Run(0.1);
-  const auto started = Requests();
+  const auto started = TakeRequests();
   ExpectInOrder(started, {"4/0 -1", "3/0 -1", "4/2 -1", "6/4 -1", "5/0 -1", "12/0 -1", "12/2 -1", "5/9 -1", "6/10 -1"});
   EXPECT_EQ(std::ranges::count(started, "0/22 -1"), 0);
   EXPECT_TRUE(IsShown("UIQLWaitPanel"));
@@ -48,7 +41,7 @@ TEST_F(GameLayer, StartsTheFeaturesBehindTheWaitWindowAndThenTellsTheServerOnce)
   EXPECT_TRUE(IsShown("UIQLMLFightPanel"));
   EXPECT_TRUE(layer.isUpdate);
   Run(5);
-  EXPECT_EQ(std::ranges::count(Requests(), "0/22 -1"), 1);
+  EXPECT_EQ(std::ranges::count(TakeRequests(), "0/22 -1"), 1);
 }
 
 }  // namespace

@@ -127,6 +127,12 @@ TEST_F(Windows, TheToolsKeepOneOfEachAndOnlyHideTheLoadingWindow) {
   EXPECT_EQ(ui.FindWindowByName(LoadingWindowName), loading);
   EXPECT_EQ(ui.uiWindRoot->ChildCount(), 2);
   EXPECT_THAT(errors.Take(), IsEmpty());
+
+  tools.CloseHomePanel();
+  EXPECT_THAT(Calls(), ElementsAre("close UIHomePanel"));
+  engine.Step();
+  EXPECT_FALSE(ui.FindWindowByName("UIHomePanel"));
+  EXPECT_EQ(ui.uiWindRoot->ChildCount(), 1);
 }
 
 TEST_F(Windows, TheRootHidesAndTheEventSystemIsTakenWhenNoneWasGiven) {
