@@ -12,7 +12,7 @@ namespace {
 constexpr std::string_view LoginWindow = "Assets/FrameWork/Res/UIPrefabs/uilow/UILoginPanel.prefab";
 
 Handle<Bundle> OpenBundle(std::string_view name) {
-  RegisterFeatureTypes();
+  RegisterFeatures();
   return Bundle::LoadFromFile(Device::Instance().PackageFolder() / "GameData" / name);
 }
 

@@ -2,6 +2,7 @@
 
 namespace qiluan {
 
-void RegisterHotTypes();
+/// The hot update: its screen, the patches and the first start after an install.
+void RegisterHot();
 
 }  // namespace qiluan

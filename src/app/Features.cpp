@@ -1,6 +1,7 @@
 #include "app/Features.h"
 
 #include "FrameWork/core/CoreModule.h"
+#include "FrameWork/core/Feature.h"
 #include "FrameWork/ui/ShellModule.h"
 #include "Hot/HotModule.h"
 #include "Hot/script/ScriptModule.h"
@@ -27,52 +28,48 @@
 #include "services/announcements/AnnouncementsModule.h"
 
 namespace qiluan {
+namespace {
 
-void RegisterFeatureTypes() {
+/// The engine knows no features; its types and bindings come first.
+void RegisterEngine() {
   RegisterTypes<Node>();
   RegisterUiTypes();
-  RegisterCoreTypes();
-  RegisterShellTypes();
-  RegisterAccountTypes();
-  RegisterAnnouncementsTypes();
-  RegisterCharacterTypes();
-  RegisterPartnerViewTypes();
-  RegisterItemTypes();
-  RegisterRewardTypes();
-  RegisterStageTypes();
-  RegisterOverlayTypes();
-  RegisterAlchemyTypes();
-  RegisterProductionTypes();
-  RegisterSkillTypes();
-  RegisterEnemyTypes();
-  RegisterCombatTypes();
-  RegisterBattlefieldTypes();
-  RegisterSpiritPoolTypes();
-  RegisterServicesTypes();
-  RegisterHotTypes();
-  RegisterScriptTypes();
+  FeatureRegistry::Instance().Add("engine").Bind(BindEngine);
+}
+
+}  // namespace
+
+// One line a feature. The order is that of their bindings and settings; the sequences go by rank.
+void RegisterFeatures() {
+  if (FeatureRegistry::Instance().isFilled) return;
+  RegisterEngine();
+  RegisterCore();
+  RegisterScriptHost();
+  RegisterShell();
+  RegisterNet();
+  RegisterAccount();
+  RegisterAnnouncements();
+  RegisterCharacters();
+  RegisterPartnerViews();
+  RegisterItems();
+  RegisterRewards();
+  RegisterStage();
+  RegisterOverlay();
+  RegisterAlchemy();
+  RegisterProduction();
+  RegisterSkills();
+  RegisterEnemies();
+  RegisterCombat();
+  RegisterBattlefield();
+  RegisterSpiritPool();
+  RegisterOutsideServices();
+  RegisterHot();
+  FeatureRegistry::Instance().isFilled = true;
 }
 
 void BindFeatures(ScriptApi& api) {
-  BindEngine(api);
-  BindCore(api);
-  BindWindows(api);
-  BindShell(api);
-  BindNet(api);
-  BindAccount(api);
-  BindAnnouncements(api);
-  BindCharacters(api);
-  BindPartnerViews(api);
-  BindItems(api);
-  BindRewards(api);
-  BindOverlay(api);
-  BindAlchemy(api);
-  BindProduction(api);
-  BindSkills(api);
-  BindCombat(api);
-  BindBattlefield(api);
-  BindSpiritPool(api);
-  BindServices(api);
+  RegisterFeatures();
+  FeatureRegistry::Instance().BindAll(api);
 }
 
 }  // namespace qiluan

@@ -4,8 +4,9 @@ namespace qiluan {
 
 class ScriptApi;
 
-/// Makes every class that a template or a table names known by that name. The client and the packer both call it.
-void RegisterFeatureTypes();
+/// Registers every feature of the game, once: its types, which templates and tables name, its reply handlers, its
+/// steps in the client's sequences and its script bindings. The client, the packer and the tests call it.
+void RegisterFeatures();
 
 /// Lists all that scripts and scenarios may call.
 void BindFeatures(ScriptApi& api);

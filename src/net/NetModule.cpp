@@ -1,10 +1,15 @@
 #include "net/NetModule.h"
 
+#include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
+#include "net/DetectHeartbeatManager.h"
+#include "net/LinkSettings.h"
 #include "net/NetMsgCenter.h"
 #include "net/NetWorkTools.h"
+#include "net/ReplyHandlers.h"
 
 namespace qiluan {
+namespace {
 
 void BindNet(ScriptApi& api) {
   SCRIPT_CLASS(api, NetMsgCenter, strIP, strPort)
@@ -15,6 +20,19 @@ void BindNet(ScriptApi& api) {
   SCRIPT_CLASS(api, NetWorkTools, GetNetWorkState);
   api.Types<LoginDataDto, UserKuaiSuRegisterResDataDto, AnnoDataDto, AnnoMsg, QLAllHuoBanDataMapDto,
             QLUserAllPropIDListDto, UserAttribute01Dto, XiuLianAttributeDto>();
+}
+
+}  // namespace
+
+void RegisterNet() {
+  ReplyHandlers::Instance().Add<DetectHeartbeatHandler>(op::Heartbeat);
+  FeatureRegistry::Instance()
+      .Add("server link")
+      .Bind(BindNet)
+      .Settings([] { LinkSettings::Current(); })
+      .AtRootStart(8, [](Handle<Component> owner) { NetMsgCenter::Instance().Init(std::move(owner)); })
+      .AtRootShutdown(4, [] { NetMsgCenter::Instance().Dispose(); })
+      .EachFixedStep(1, [] { NetMsgCenter::Instance().OnFixedUpdate(); });
 }
 
 }  // namespace qiluan

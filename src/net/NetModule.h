@@ -2,8 +2,7 @@
 
 namespace qiluan {
 
-class ScriptApi;
-
-void BindNet(ScriptApi& api);
+/// The server link, its heartbeat and its wire records.
+void RegisterNet();
 
 }  // namespace qiluan

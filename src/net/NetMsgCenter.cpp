@@ -49,10 +49,21 @@ void NetMsgCenter::OnFixedUpdate() {
   }
 }
 
+void NetMsgCenter::InitHandler() {
+  if (hasHandlers_) return;
+  hasHandlers_ = true;
+  for (const auto& entry : ReplyHandlers::Instance().All())
+    handlers_[entry.opCode].push_back({entry.subCodes, entry.make()});
+}
+
 void NetMsgCenter::Dispatch(const NetMsg& msg) {
-  if (!HasIndex(handlers_, msg.opCode) || !handlers_[msg.opCode]) return;
-  Guarded(fmt::format("reply {}/{}", msg.opCode, msg.subCode),
-          [&] { handlers_[msg.opCode]->OnReceive(msg.subCode, msg.value); });
+  if (!HasIndex(handlers_, msg.opCode)) return;
+  for (const Route& route : handlers_[msg.opCode]) {
+    if (!route.subCodes.Contains(msg.subCode)) continue;
+    Guarded(fmt::format("reply {}/{}", msg.opCode, msg.subCode),
+            [&] { route.handler->OnReceive(msg.subCode, msg.value); });
+    return;
+  }
 }
 
 void NetMsgCenter::Connect() {

@@ -10,16 +10,18 @@
 #include "net/BaseHandler.h"
 #include "net/ClientPeer.h"
 #include "net/Opcodes.h"
+#include "net/ReplyHandlers.h"
 
 namespace qiluan {
 
-/// The hub of the server link: everything is sent through it, and it hands each reply to the handler of its opcode.
+/// The hub of the server link: everything is sent through it, and it hands each reply to the handler of its opcode
+/// and subcode, as the features registered them in `ReplyHandlers`.
 /// Requests that name the user are sent with services/account/UserRequests.h.
 class NetMsgCenter : public Singleton<NetMsgCenter> {
  public:
   /// Reads the account state, connects to the default server, makes the handlers and starts the heartbeat.
   void Init(Handle<Component> host);
-  /// Makes the handlers, unless they are made.
+  /// Makes the registered handlers, unless they are made.
   void InitHandler();
   /// Closes the connection, discards its queue and switches dispatch off.
   void Dispose();
@@ -40,10 +42,13 @@ class NetMsgCenter : public Singleton<NetMsgCenter> {
   /// Hands one reply to its handler, inside the failure boundary. One without a handler is dropped.
   void Dispatch(const NetMsg& msg);
 
-  /// Throws before `InitHandler`.
+  /// The handler of that type among those of the opcode. Throws before `InitHandler`.
   template <class Handler>
   Handler& GetHandler(int opCode) const {
-    return *Handle<BaseHandler>(handlers_.at(opCode).get()).As<Handler>();
+    for (const Route& route : handlers_.at(opCode)) {
+      if (auto* handler = dynamic_cast<Handler*>(route.handler.get())) return *handler;
+    }
+    throw Error("opcode {} has no such handler", opCode);
   }
   /// Null before `Init` and after `Dispose`.
   ClientPeer* Peer() const { return clientPeer.get(); }
@@ -60,7 +65,12 @@ class NetMsgCenter : public Singleton<NetMsgCenter> {
   Handle<Component> mono;
   std::unique_ptr<ClientPeer> clientPeer;
   bool isUpdate = false;
-  std::array<std::unique_ptr<BaseHandler>, op::Count> handlers_;
+  struct Route {
+    SubCodes subCodes;
+    std::unique_ptr<BaseHandler> handler;
+  };
+  std::array<std::vector<Route>, op::Count> handlers_;
+  bool hasHandlers_ = false;
 };
 
 }  // namespace qiluan

@@ -2,10 +2,7 @@
 
 namespace qiluan {
 
-class ScriptApi;
-
-// The outside services: the app store, the real-name check, text messages and the object storage.
-void RegisterServicesTypes();
-void BindServices(ScriptApi& api);
+/// The store login, the real-name check, SMS codes and the object storage.
+void RegisterOutsideServices();
 
 }  // namespace qiluan

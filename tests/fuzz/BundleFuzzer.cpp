@@ -22,7 +22,7 @@ std::string AsBundle(std::string_view input) {
 void Fuzz(std::string_view input) {
   // Opening the font takes longer than an input, so the engine stays.
   static Engine& engine = *new Engine;
-  RegisterFeatureTypes();
+  RegisterFeatures();
   const LogCapture errors(LogLevel::Error);
   const Handle<Bundle> bundle = Bundle::LoadFromBytes(AsBundle(input));
   const UiParts parts;

@@ -1,5 +1,6 @@
 #include "net/NetMsgCenter.h"
 
+#include "app/Features.h"
 #include "net/DetectHeartbeatManager.h"
 #include "net/LinkSettings.h"
 #include "platform/Device.h"
@@ -19,6 +20,7 @@ using testing::IsEmpty;
 class LinkTest : public ServerTest {
  protected:
   LinkTest() {
+    RegisterFeatures();
     Device::Instance().SetDataFolder(folder.Path());
     LinkSettings::Current().port = server.Port();
     link.Init(Node::Create("host")->AddComponent<Component>());

@@ -1,10 +1,10 @@
 #include "support/PackageTest.h"
 
-#include "FrameWork/core/CoreModule.h"
 #include "FrameWork/res/AssetBundleManager.h"
 #include "FrameWork/res/ObjectManager.h"
 #include "FrameWork/res/ResourceManager.h"
 #include "FrameWork/tools/Crc32.h"
+#include "app/Features.h"
 #include "engine/assets/TemplateData.h"
 #include "platform/Archive.h"
 #include "platform/Device.h"
@@ -30,7 +30,7 @@ void PackageTest::Install() {
   for (const auto& [name, entries] : bundles_) WriteFile(package / "GameData" / name, WriteArchive(entries));
   Device::Instance().SetPackageFolder(package.Path());
 
-  RegisterCoreTypes();
+  RegisterFeatures();
   AssetBundleManager::Instance().Init();
   ResourceManager::Instance().Init(host->AddComponent<Component>());
   ObjectManager::Instance().Init(host, recycleRoot);

@@ -1,23 +1,23 @@
 #pragma once
 
+#include "net/ReplyHandlers.h"
+
 namespace qiluan::devserver {
 
 class Request;
 
-/// Hands a request to the service of its opcode. One that no service knows goes unanswered.
+using Service = void (*)(Request& request);
+
+/// Hands a request to the service of its opcode and subcode. One that no service knows goes unanswered.
 void Serve(Request& request);
 
-// The services: one function, in a source file of its own, for each opcode.
-void ServeAccount(Request& request);
-void ServeHeartbeat(Request& request);
-void ServeAnnouncements(Request& request);
-void ServeCultivation(Request& request);
-void ServeAttributes(Request& request);
-void ServePartners(Request& request);
-void ServeItems(Request& request);
-void ServeBattlefield(Request& request);
-void ServeSpiritPool(Request& request);
-void ServeAlchemy(Request& request);
-void ServeEquipment(Request& request);
+/// Made at namespace scope in a service's own file, one for each opcode or range of subcodes it answers:
+///
+///     const ServiceRegistration alchemy(op::Alchemy, ServeAlchemy);
+///
+/// A range that overlaps another of the same opcode stops the server as it starts.
+struct ServiceRegistration {
+  ServiceRegistration(int opCode, Service serve, SubCodes subCodes = {});
+};
 
 }  // namespace qiluan::devserver

@@ -37,8 +37,8 @@ int main(int argc, char** argv) {
 
   try {
     const Engine engine;
+    RegisterFeatures();
     if (!config.empty()) LoadSettingsFile(config);
-    RegisterFeatureTypes();
     const Package package = Pack(options);
     if (out.empty()) out = Device::Instance().PackageFolder();
     if (!publish.storage.empty()) {

@@ -11,6 +11,8 @@ class ApplicationLayerManager : public Singleton<ApplicationLayerManager> {
  public:
   /// Returns at once; `host` runs the start-up and every feature's timers.
   void Init(Handle<Component> host);
+  /// The features' frame calls, once the start-up has finished.
+  void Update() const;
   /// Gives back all that the features have pooled, whether or not they were started.
   void OnDestroy();
 

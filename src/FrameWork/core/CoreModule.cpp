@@ -1,5 +1,6 @@
 #include "FrameWork/core/CoreModule.h"
 
+#include "FrameWork/core/Feature.h"
 #include "FrameWork/core/GameSceneManager.h"
 #include "FrameWork/core/GameStartManager.h"
 #include "FrameWork/core/SceneManagers.h"
@@ -7,6 +8,7 @@
 #include "FrameWork/res/ObjectManager.h"
 #include "FrameWork/res/OfflineData.h"
 #include "FrameWork/res/ResourceManager.h"
+#include "FrameWork/tools/AESTools.h"
 #include "FrameWork/ui/UILoadingPanel.h"
 #include "FrameWork/ui/UITxClose.h"
 #include "engine/assets/Sprite.h"
@@ -17,6 +19,7 @@
 #include "engine/ui/Text.h"
 
 namespace qiluan {
+namespace {
 
 void RegisterCoreTypes() {
   RegisterTypes<GameStartManager, UILoadingPanel, UITxClose>();
@@ -37,6 +40,13 @@ void BindCore(ScriptApi& api) {
       .Method("ReleaseResource",
               [](ResourceManager& cache, Handle<Asset> asset) { return cache.ReleaseResource(asset); });
   api.Types<LoadResPriority, ScenePanelType>();
+}
+
+}  // namespace
+
+void RegisterCore() {
+  RegisterCoreTypes();
+  FeatureRegistry::Instance().Add("core").Bind(BindCore).Settings([] { CipherSettings::Current(); });
 }
 
 }  // namespace qiluan

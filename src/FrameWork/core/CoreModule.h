@@ -2,10 +2,7 @@
 
 namespace qiluan {
 
-class ScriptApi;
-
-/// The root object, the scenes, the resource cache and the object pool.
-void RegisterCoreTypes();
-void BindCore(ScriptApi& api);
+/// The root object, scenes, the resource cache, the object pool and the cipher settings.
+void RegisterCore();
 
 }  // namespace qiluan

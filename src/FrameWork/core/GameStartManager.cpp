@@ -1,7 +1,7 @@
 #include "FrameWork/core/GameStartManager.h"
 
 #include "FrameWork/core/ApplicationLayerManager.h"
-#include "FrameWork/core/DeveloperKeys.h"
+#include "FrameWork/core/Feature.h"
 #include "FrameWork/core/GameSceneManager.h"
 #include "FrameWork/core/QLConfigManager.h"
 #include "FrameWork/res/AssetBundleManager.h"
@@ -10,23 +10,16 @@
 #include "FrameWork/tools/AudioManager.h"
 #include "FrameWork/ui/UIManager.h"
 #include "FrameWork/ui/UIManagerTools.h"
-#include "Hot/HotManager.h"
-#include "Hot/HotNewInstallManager.h"
-#include "Hot/HotPatchManager.h"
-#include "Hot/script/ScriptRuntimeManager.h"
 #include "base/Strings.h"
 #include "engine/input/EventSystem.h"
 #include "engine/ui/Text.h"
-#include "game/combat/stage/QLCameraManager.h"
-#include "net/NetMsgCenter.h"
 #include "platform/Device.h"
-#include "services/announcements/AnnoManager.h"
-#include "services/store/TaptapManager.h"
 
 namespace qiluan {
 namespace {
 
 constexpr int DebugTextLimit = 200;
+constexpr const char* Root = "root";
 
 }  // namespace
 
@@ -45,40 +38,49 @@ void GameStartManager::StartOrQuit(void (GameStartManager::*part)()) {
   }
 }
 
+// The features add the steps that this layer does not know: the hot update's, the server link's, the
+// announcements' and the store login's.
 void GameStartManager::Init() {
-  GetNode().survivesSceneLoads = true;
-  AssetBundleManager::Instance().Init();
-  ResourceManager::Instance().Init(this);
-  ObjectManager::Instance().Init(&GetNode(), recyclePoolTF);
-  GameSceneManager::Instance().Init(this);
-  HotPatchManager::Instance().Init(this);
-  UIManager::Instance().Init(uiRoot, uiWindRoot, mEventSystem, mUiCamera);
-  NetMsgCenter::Instance().Init(this);
-  HotManager::Instance().LoadHot(uiWindRoot);
-  AnnoManager::Instance().Init();
-  QLConfigManager::Instance().InitConfig(this);
-  AudioManager::Instance().Init(audioObjTF, this);
-  TaptapManager::Instance().Init();
+  RankedCalls<> steps = FeatureRegistry::Instance().rootStart;
+  steps.Add(1, Root, [this] { GetNode().survivesSceneLoads = true; });
+  steps.Add(2, Root, [] { AssetBundleManager::Instance().Init(); });
+  steps.Add(3, Root, [this] { ResourceManager::Instance().Init(this); });
+  steps.Add(4, Root, [this] { ObjectManager::Instance().Init(&GetNode(), recyclePoolTF); });
+  steps.Add(5, Root, [this] { GameSceneManager::Instance().Init(this); });
+  steps.Add(7, Root, [this] { UIManager::Instance().Init(uiRoot, uiWindRoot, mEventSystem, mUiCamera); });
+  steps.Add(11, Root, [this] { QLConfigManager::Instance().InitConfig(this); });
+  steps.Add(12, Root, [this] { AudioManager::Instance().Init(audioObjTF, this); });
+  steps.Run();
+
+  eachFrame_ = FeatureRegistry::Instance().frame;
+  eachFrame_.Add(4, Root, [] { UIManager::Instance().OnUpdate(); });
+  eachFrame_.Add(5, Root, [] { ApplicationLayerManager::Instance().Update(); });
 }
 
 void GameStartManager::GameCheckInstallStart() {
-  HotNewInstallManager::Instance().Init(this, [this] { OnCheckInstellNew(); });
+  const auto& check = FeatureRegistry::Instance().checkInstall;
+  if (check) check(this, [this] { OnCheckInstellNew(); });
 }
 
 void GameStartManager::OnCheckInstellNew() {
   LogInfo("newInstallCount:{}", newInstallCount);
   const bool isNew = newInstallCount == InstallFresh || newInstallCount == InstallChanged;
-  if (isNew) HotNewInstallManager::Instance().ConfigNew();
+  const auto& record = FeatureRegistry::Instance().recordInstall;
+  if (isNew && record) record();
   if (isNew || newInstallCount == InstallUnchanged) GameStart();
 }
 
 void GameStartManager::GameStart() { StartOrQuit(&GameStartManager::OpenLogin); }
 
+// The script host adds its loading as the first step.
 void GameStartManager::OpenLogin() {
-  ScriptRuntimeManager::Instance().Init();
-  LogInfo("开始进入游戏");
-  UIManagerTools::Instance().OpenLoginPanel();
-  if (!UIManager::Instance().FindWindowByName("UILoginPanel")) throw Error("the login window does not open");
+  RankedCalls<> steps = FeatureRegistry::Instance().beforeLogin;
+  steps.Add(2, Root, [] { LogInfo("开始进入游戏"); });
+  steps.Add(3, Root, [] {
+    UIManagerTools::Instance().OpenLoginPanel();
+    if (!UIManager::Instance().FindWindowByName("UILoginPanel")) throw Error("the login window does not open");
+  });
+  steps.Run();
 }
 
 void GameStartManager::StarApplication() {
@@ -93,26 +95,20 @@ void GameStartManager::DebugLogStar(std::string_view msg) {
   if (Utf16Length(debugTx->text) >= DebugTextLimit) debugTx->text = entry;
 }
 
-void GameStartManager::Update() {
-  CheckDeveloperKeys();
-  UIManager::Instance().OnUpdate();
-}
+// The developer keys are the features' frame calls at ranks 1 to 3.
+void GameStartManager::Update() { eachFrame_.Run(); }
 
-void GameStartManager::FixedUpdate() {
-  NetMsgCenter::Instance().OnFixedUpdate();
-  QLCameraManager::Instance().FixUpdate();
-}
+void GameStartManager::FixedUpdate() { FeatureRegistry::Instance().fixedStep.Run(); }
 
 void GameStartManager::OnDestroy() {
+  RankedCalls<> steps = FeatureRegistry::Instance().rootShutdown;
   // The windows give back what they hold while every manager is still there to take it.
-  UIManager::Instance().Dispose();
-  HotManager::Instance().Destroy();
-  ScriptRuntimeManager::Instance().Dispose();
-  NetMsgCenter::Instance().Dispose();
-  AudioManager::Instance().Dispose();
-  ApplicationLayerManager::Instance().OnDestroy();
-  ObjectManager::Instance().ClearCache();
-  ResourceManager::Instance().ClearCache();
+  steps.Add(0, Root, [] { UIManager::Instance().Dispose(); });
+  steps.Add(5, Root, [] { AudioManager::Instance().Dispose(); });
+  steps.Add(6, Root, [] { ApplicationLayerManager::Instance().OnDestroy(); });
+  steps.Add(7, Root, [] { ObjectManager::Instance().ClearCache(); });
+  steps.Add(8, Root, [] { ResourceManager::Instance().ClearCache(); });
+  steps.Run();
 }
 
 }  // namespace qiluan

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "FrameWork/core/MonoSingleton.h"
+#include "base/RankedCalls.h"
 #include "engine/scene/Node.h"
 
 namespace qiluan {
@@ -66,6 +67,8 @@ class GameStartManager : public MonoSingleton<GameStartManager> {
   /// Runs a part of the start-up, without which the player would be left with an empty screen.
   void StartOrQuit(void (GameStartManager::*part)());
   void OpenLogin();
+
+  RankedCalls<> eachFrame_;  ///< The features' frame calls and the root's own, made once at start-up.
 };
 
 }  // namespace qiluan

@@ -3,11 +3,9 @@
 #include <string>
 #include <utility>
 
+#include "FrameWork/core/Feature.h"
 #include "FrameWork/ui/RemindMsgManager.h"
 #include "base/Log.h"
-#include "game/characters/player/QLUserSaveAtrManager.h"
-#include "game/characters/realms/QLXiuLianAtr.h"
-#include "game/items/props/QLPropData.h"
 
 namespace qiluan {
 namespace {
@@ -24,11 +22,10 @@ void LogBlocks(int firstId, int lastId, std::string_view block) {
 
 }  // namespace
 
+// The saved attributes come first, then the item data, then the cultivation data; each feature adds its own.
 void QLConfigManager::InitConfig(Handle<Component> host) {
   host_ = std::move(host);
-  QLUserSaveAtrManager::Instance().Init(host_);
-  QLPropDataManager::Instance().Init(host_);
-  QLXiuLianDataManager::Instance().Init(host_);
+  FeatureRegistry::Instance().configStart.Run();
 }
 
 void QLConfigManager::DebugGuanKaData() {

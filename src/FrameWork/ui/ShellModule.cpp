@@ -1,5 +1,6 @@
 #include "FrameWork/ui/ShellModule.h"
 
+#include "FrameWork/core/Feature.h"
 #include "FrameWork/tools/AudioManager.h"
 #include "FrameWork/tools/QLTimeTools.h"
 #include "FrameWork/tools/StringTools.h"
@@ -35,8 +36,6 @@ void BindTools(ScriptApi& api) {
   SCRIPT_CLASS(api, UICompatibility, SetCompatibility);
 }
 
-}  // namespace
-
 void RegisterShellTypes() {
   RegisterTypes<Animator, AudioSource, AudioDataConfig, RemindMsgManager, QLMainSelectPanelManager>();
   RegisterTypes<UIQLNeiRongPanel, UIQLObjXiangQingPanel, QLObjItem1, QLObjItem2>();
@@ -57,6 +56,13 @@ void BindShell(ScriptApi& api) {
   SCRIPT_CLASS(api, ItemCell, Init, SetName);
   SCRIPT_CLASS(api, ItemSlot, ClearImg);
   SCRIPT_CLASS(api, SpriteLoader, Show);
+}
+
+}  // namespace
+
+void RegisterShell() {
+  RegisterShellTypes();
+  FeatureRegistry::Instance().Add("shell").Bind(BindShell);
 }
 
 }  // namespace qiluan

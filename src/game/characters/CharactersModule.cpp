@@ -1,14 +1,35 @@
 #include "game/characters/CharactersModule.h"
 
+#include "FrameWork/core/Feature.h"
+#include "FrameWork/ui/QLNeiRongManager.h"
 #include "engine/script/ScriptApi.h"
 #include "game/characters/QLAtrTools.h"
 #include "game/characters/UIUserAttibutePanel.h"
 #include "game/characters/partners/QLHongYinManager.h"
+#include "game/characters/partners/QLHuoBanManager.h"
 #include "game/characters/partners/QLHuoBanSelectManager.h"
+#include "game/characters/partners/UserHuoBanHandler.h"
+#include "game/characters/player/AttributeHandlers.h"
 #include "game/characters/player/QLUserPerManager.h"
+#include "game/characters/player/QLUserSaveAtrManager.h"
+#include "game/characters/realms/QLXiuLianAtr.h"
 #include "game/characters/realms/Realms.h"
+#include "net/ReplyHandlers.h"
 
 namespace qiluan {
+namespace {
+
+void LogAttackTable() {
+  constexpr int BaseAttack = 600;
+  const QLAtrTools& growth = QLAtrTools::Instance();
+  LogInfo("按下了A");
+  for (int step = 0; step < RealmCount * SubLevelCount; ++step) {
+    const int lv = step / SubLevelCount + 1;
+    const int fuLv = step % SubLevelCount + 1;
+    const int attack = step == 0 ? BaseAttack : growth.GetAtrClip(lv, BaseAttack) + growth.GetDengJiNumber(lv, fuLv, 1);
+    LogInfo("玩家等级:{}__主境界:{}__副境界:{}__当前的攻击力:{}", step + 1, lv, fuLv, attack);
+  }
+}
 
 void RegisterCharacterTypes() {
   RegisterTypes<QLUserSelfAtrConfigData, QLXiuLianAtrConfigData, QLHuoBanDataConfig, QLTuoPoManager, LingShiProp>();
@@ -27,6 +48,26 @@ void BindCharacters(ScriptApi& api) {
                ChongZhiHuoBanData);
   SCRIPT_CLASS(api, QLHuoBanSelectManager, SetMainId, OnEndIdSelect);
   SCRIPT_CLASS(api, QLHongYinManager, GetHuoBanHongYinLv);
+}
+
+}  // namespace
+
+void RegisterCharacters() {
+  RegisterCharacterTypes();
+  QLNeiRongManager::Instance().allRealmNames = [] { return QLJingJieManager::Instance().GetAllJingJingName(); };
+  auto& replies = ReplyHandlers::Instance();
+  replies.Add<XiuLianAttributeHandler>(op::Cultivation);
+  replies.Add<GeRenAttributeHandler>(op::Attributes);
+  replies.Add<UserHuoBanHandler>(op::Partners);
+  FeatureRegistry::Instance()
+      .Add("characters")
+      .Bind(BindCharacters)
+      .DeveloperKey(1, Key::A, LogAttackTable)
+      .AtConfigStart(1, [](Handle<Component> owner) { QLUserSaveAtrManager::Instance().Init(std::move(owner)); })
+      .AtConfigStart(3, [](Handle<Component> owner) { QLXiuLianDataManager::Instance().Init(std::move(owner)); })
+      .AtGameStart(1, [](Handle<Component> owner) { QLUserPerManager::Instance().Init(std::move(owner)); })
+      .AtGameStart(5, [](Handle<Component>) { QLHuoBanManager::Instance().Init(); })
+      .AtGameStart(23, [](Handle<Component>) { QLHongYinManager::Instance().Init(); });
 }
 
 }  // namespace qiluan

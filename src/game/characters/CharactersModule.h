@@ -2,9 +2,7 @@
 
 namespace qiluan {
 
-class ScriptApi;
-
-void RegisterCharacterTypes();
-void BindCharacters(ScriptApi& api);
+/// The player, the realms and the partners.
+void RegisterCharacters();
 
 }  // namespace qiluan

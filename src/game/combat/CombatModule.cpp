@@ -1,5 +1,6 @@
 #include "game/combat/CombatModule.h"
 
+#include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
 #include "game/combat/QLUserChanChuManager.h"
 #include "game/combat/fighters/EnemyFightObj.h"
@@ -8,6 +9,7 @@
 #include "game/combat/states/Triggers.h"
 
 namespace qiluan {
+namespace {
 
 void RegisterCombatTypes() {
   RegisterTypes<PlayerFightObj, FSMPlayerBase, PlayerTriggerNoHealth, PlayerTriggerSeeTarget, PlayerTriggerLostTarget,
@@ -20,6 +22,13 @@ void RegisterCombatTypes() {
 void BindCombat(ScriptApi& api) {
   api.Types<QLChanChuState>();
   SCRIPT_CLASS(api, QLUserChanChuManager, SetState);
+}
+
+}  // namespace
+
+void RegisterCombat() {
+  RegisterCombatTypes();
+  FeatureRegistry::Instance().Add("combat").Bind(BindCombat);
 }
 
 }  // namespace qiluan

@@ -2,9 +2,6 @@
 
 namespace qiluan {
 
-class ScriptApi;
-
-void RegisterCombatTypes();
-void BindCombat(ScriptApi& api);
+void RegisterCombat();
 
 }  // namespace qiluan

@@ -1,12 +1,17 @@
 #include "game/items/ItemsModule.h"
 
+#include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
 #include "game/items/equipment/QLZhuangBeiData.h"
+#include "game/items/equipment/QLZhuangBeiHandler.h"
 #include "game/items/equipment/QLZhuangBeiManager.h"
 #include "game/items/props/QLPropData.h"
 #include "game/items/props/QLPropManager.h"
+#include "game/items/props/UserPropHandler.h"
+#include "net/ReplyHandlers.h"
 
 namespace qiluan {
+namespace {
 
 void RegisterItemTypes() { RegisterTypes<QLPropConfigData, QLZhuangBeiDataConfig, QLZhuangBeiShuXingDataConfig>(); }
 
@@ -21,6 +26,22 @@ void BindItems(ScriptApi& api) {
   SCRIPT_CLASS(api, QLPingZhiLvManager, GetPingZhiName);
   SCRIPT_CLASS(api, QLZhuangBeiManager, SetMainId, OnYiJianQingChuMainId, GetMainIdZBMap);
   SCRIPT_CLASS(api, QLZhuangBeiDataManager, GetData);
+}
+
+}  // namespace
+
+void RegisterItems() {
+  RegisterItemTypes();
+  auto& replies = ReplyHandlers::Instance();
+  replies.Add<UserPropHandler>(op::Items);
+  replies.Add<QLZhuangBeiHandler>(op::Equipment);
+  FeatureRegistry::Instance()
+      .Add("items")
+      .Bind(BindItems)
+      .AtConfigStart(2, [](Handle<Component> owner) { QLPropDataManager::Instance().Init(std::move(owner)); })
+      .AtGameStart(2, [](Handle<Component>) { QLPropManager::Instance().Init(); })
+      .AtGameStart(13, [](Handle<Component>) { QLZhuangBeiManager::Instance().Init(); })
+      .AtGameStart(26, [](Handle<Component>) { QLPropTwoManager::Instance().Init(); });
 }
 
 }  // namespace qiluan

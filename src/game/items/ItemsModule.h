@@ -2,9 +2,7 @@
 
 namespace qiluan {
 
-class ScriptApi;
-
-void RegisterItemTypes();
-void BindItems(ScriptApi& api);
+/// Items, their counts and the equipment.
+void RegisterItems();
 
 }  // namespace qiluan

@@ -2,9 +2,7 @@
 
 namespace qiluan {
 
-class ScriptApi;
-
-void RegisterAccountTypes();
-void BindAccount(ScriptApi& api);
+/// The account: login, registration, the server list, the local settings and the privacy notice.
+void RegisterAccount();
 
 }  // namespace qiluan

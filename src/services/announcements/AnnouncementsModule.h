@@ -2,9 +2,6 @@
 
 namespace qiluan {
 
-class ScriptApi;
-
-void RegisterAnnouncementsTypes();
-void BindAnnouncements(ScriptApi& api);
+void RegisterAnnouncements();
 
 }  // namespace qiluan

@@ -54,7 +54,7 @@ TEST_F(CombatTables, ThePackerRefusesRowsThatWouldBreakAFight) {
     complaints.push_back(testing::ContainsRegex(file + ".*" + reason));
   }
 
-  RegisterFeatureTypes();
+  RegisterFeatures();
   try {
     Pack({.content = content.Path()});
     FAIL() << "the traps were packed";

@@ -129,8 +129,6 @@ void EnterGame(Request& request) {
   request.Reply(guided ? account::Novice + 1 : account::Novice);
 }
 
-}  // namespace
-
 void ServeAccount(Request& request) {
   switch (request.subCode) {
     case account::Login:
@@ -150,4 +148,7 @@ void ServeAccount(Request& request) {
   }
 }
 
+const ServiceRegistration registration(op::Account, ServeAccount);
+
+}  // namespace
 }  // namespace qiluan::devserver

@@ -56,8 +56,6 @@ void AddBatch(Request& request, int pill) {
   request.User().Record<Inventory>().Change(pill, std::max(total, 0));
 }
 
-}  // namespace
-
 void ServeAlchemy(Request& request) {
   auto& furnaces = request.User().Record<Furnaces>();
   const auto& inventory = request.User().Record<Inventory>();
@@ -80,4 +78,7 @@ void ServeAlchemy(Request& request) {
   }
 }
 
+const ServiceRegistration registration(op::Alchemy, ServeAlchemy);
+
+}  // namespace
 }  // namespace qiluan::devserver

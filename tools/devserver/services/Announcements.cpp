@@ -20,8 +20,6 @@ constexpr struct {
      "同一账号在别处登录时，先登录的一方将被请离。"},
 };
 
-}  // namespace
-
 void ServeAnnouncements(Request& request) {
   if (request.subCode != announcements::Ask) return;
   const auto list = MakeRef<AnnoDataDto>();
@@ -32,4 +30,7 @@ void ServeAnnouncements(Request& request) {
   request.Reply(list);
 }
 
+const ServiceRegistration registration(op::Announcements, ServeAnnouncements);
+
+}  // namespace
 }  // namespace qiluan::devserver

@@ -22,8 +22,6 @@ std::string Skills(Tables& tables) {
   return Join(DefaultSkills(tables.Row<QLHuoBanDataConfig>(&QLHuoBanData::Id, PlayerId), 1), "/");
 }
 
-}  // namespace
-
 void ServeAttributes(Request& request) {
   const auto& party = request.User().Record<Party>();
   switch (request.subCode) {
@@ -34,4 +32,7 @@ void ServeAttributes(Request& request) {
   }
 }
 
+const ServiceRegistration registration(op::Attributes, ServeAttributes);
+
+}  // namespace
 }  // namespace qiluan::devserver

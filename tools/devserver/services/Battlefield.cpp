@@ -51,8 +51,6 @@ std::string ClaimReward(Player& player) {
   return JoinFields(static_cast<int>(RewardCode::Granted), fmt::format("{}/{}", progress.floor, scrolls));
 }
 
-}  // namespace
-
 void ServeBattlefield(Request& request) {
   switch (request.subCode) {
     case battlefield::AskState:
@@ -64,4 +62,7 @@ void ServeBattlefield(Request& request) {
   }
 }
 
+const ServiceRegistration registration(op::Battlefield, ServeBattlefield);
+
+}  // namespace
 }  // namespace qiluan::devserver

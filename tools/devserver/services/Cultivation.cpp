@@ -5,6 +5,7 @@
 #include "game/characters/CharacterMessages.h"
 
 namespace qiluan::devserver {
+namespace {
 
 void ServeCultivation(Request& request) {
   if (request.subCode != cultivation::AskRealm) return;
@@ -16,4 +17,7 @@ void ServeCultivation(Request& request) {
   request.Reply(dto);
 }
 
+const ServiceRegistration registration(op::Cultivation, ServeCultivation);
+
+}  // namespace
 }  // namespace qiluan::devserver

@@ -45,8 +45,6 @@ Outfit& NamedOutfit(Request& request) {
   return request.User().Record<Armoury>().OutfitOf(request.User().Record<Party>().Owned(character).id);
 }
 
-}  // namespace
-
 void ServeEquipment(Request& request) {
   auto& armoury = request.User().Record<Armoury>();
   switch (request.subCode) {
@@ -65,4 +63,7 @@ void ServeEquipment(Request& request) {
   }
 }
 
+const ServiceRegistration registration(op::Equipment, ServeEquipment);
+
+}  // namespace
 }  // namespace qiluan::devserver

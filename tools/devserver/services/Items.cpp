@@ -75,6 +75,8 @@ void GrantItem(Player& player, int id, int64_t amount) {
   }
 }
 
+namespace {
+
 void ServeItems(Request& request) {
   const auto& inventory = request.User().Record<Inventory>();
   switch (request.subCode) {
@@ -90,4 +92,7 @@ void ServeItems(Request& request) {
   }
 }
 
+const ServiceRegistration registration(op::Items, ServeItems);
+
+}  // namespace
 }  // namespace qiluan::devserver

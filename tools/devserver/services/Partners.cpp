@@ -47,8 +47,6 @@ void ChangeLineUp(Request& request) {
   request.Reply(Join(lineUp, ";"));
 }
 
-}  // namespace
-
 void ServePartners(Request& request) {
   switch (request.subCode) {
     case partners::AskRoster:
@@ -60,4 +58,7 @@ void ServePartners(Request& request) {
   }
 }
 
+const ServiceRegistration registration(op::Partners, ServePartners);
+
+}  // namespace
 }  // namespace qiluan::devserver

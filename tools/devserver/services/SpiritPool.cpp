@@ -103,8 +103,6 @@ void BreakThroughWithPill(Request& request, int pill) {
   GrantItem(request.User(), pill, -price);
 }
 
-}  // namespace
-
 void ServeSpiritPool(Request& request) {
   switch (request.subCode) {
     case spirit_pool::AskRoster:
@@ -132,4 +130,7 @@ void ServeSpiritPool(Request& request) {
   }
 }
 
+const ServiceRegistration registration(op::SpiritPool, ServeSpiritPool);
+
+}  // namespace
 }  // namespace qiluan::devserver

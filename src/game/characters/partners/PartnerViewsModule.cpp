@@ -1,11 +1,13 @@
 #include "game/characters/partners/PartnerViewsModule.h"
 
+#include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
 #include "game/characters/partners/PartnerPanels.h"
 #include "game/characters/partners/QLHuoBanSelectUIManager.h"
 #include "game/characters/partners/QLHuoBanUiManager.h"
 
 namespace qiluan {
+namespace {
 
 void RegisterPartnerViewTypes() {
   RegisterTypes<UILingShouPanel, QLUiLingShouItem, UILSSelectItem>();
@@ -20,6 +22,15 @@ void BindPartnerViews(ScriptApi& api) {
                Dispose);
   SCRIPT_CLASS(api, UILSSelectItem, ShowImg, Show, banData);
   SCRIPT_CLASS(api, UiHuoBanPointItem, ShowImg, Show, banData);
+}
+
+}  // namespace
+
+void RegisterPartnerViews() {
+  RegisterPartnerViewTypes();
+  FeatureRegistry::Instance().Add("partner views").Bind(BindPartnerViews).AtGameDisposal(12, [] {
+    QLHuoBanUiManager::Instance().Dispose();
+  });
 }
 
 }  // namespace qiluan

@@ -2,9 +2,6 @@
 
 namespace qiluan {
 
-class ScriptApi;
-
-void RegisterPartnerViewTypes();
-void BindPartnerViews(ScriptApi& api);
+void RegisterPartnerViews();
 
 }  // namespace qiluan

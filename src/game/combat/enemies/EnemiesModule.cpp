@@ -4,7 +4,12 @@
 #include "game/combat/enemies/QLEnemyAtr.h"
 
 namespace qiluan {
+namespace {
 
 void RegisterEnemyTypes() { RegisterTypes<QLEnemyAtrConfig>(); }
+
+}  // namespace
+
+void RegisterEnemies() { RegisterEnemyTypes(); }
 
 }  // namespace qiluan

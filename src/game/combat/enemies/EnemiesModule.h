@@ -2,6 +2,6 @@
 
 namespace qiluan {
 
-void RegisterEnemyTypes();
+void RegisterEnemies();
 
 }  // namespace qiluan

@@ -1,5 +1,6 @@
 #include "game/combat/overlay/OverlayModule.h"
 
+#include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
 #include "game/combat/overlay/FigureSpacing.h"
 #include "game/combat/overlay/QLFightUiTxManager.h"
@@ -7,12 +8,25 @@
 #include "game/combat/overlay/UIFightCom.h"
 
 namespace qiluan {
+namespace {
 
 void RegisterOverlayTypes() { RegisterTypes<FigureSpacing, UIFightCom, QLFightUiTxPanel, PropItemUi>(); }
 
 void BindOverlay(ScriptApi& api) {
   SCRIPT_CLASS(api, QLFightUiTxManager, SetUiTf, ShowUiTxUIPos, Dispose);
   SCRIPT_CLASS(api, QLPropUIManager, Init);
+}
+
+}  // namespace
+
+void RegisterOverlay() {
+  RegisterOverlayTypes();
+  FeatureRegistry::Instance()
+      .Add("fight overlay")
+      .Bind(BindOverlay)
+      .AtGameDisposal(6, [] { QLFightUiTxManager::Instance().Dispose(); })
+      .AtGameDisposal(7, [] { QLFigthUiManager::Instance().Dispose(); })
+      .AtGameDisposal(10, [] { QLPropUIManager::Instance().Dispose(); });
 }
 
 }  // namespace qiluan

@@ -2,9 +2,7 @@
 
 namespace qiluan {
 
-class ScriptApi;
-
-void RegisterOverlayTypes();
-void BindOverlay(ScriptApi& api);
+/// The fighters' bars, the floating combat text and the drop icons.
+void RegisterOverlay();
 
 }  // namespace qiluan

@@ -1,8 +1,10 @@
 #include "game/combat/skills/SkillsModule.h"
 
+#include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
 #include "game/combat/skills/Deployers.h"
 #include "game/combat/skills/QLSkillDataManager.h"
+#include "game/combat/skills/QLSkillObjManager.h"
 #include "game/combat/skills/Selectors.h"
 #include "game/combat/skills/SkillConfigData.h"
 #include "game/combat/skills/impacts/DamageImpacts.h"
@@ -10,6 +12,7 @@
 #include "game/combat/skills/impacts/RaiseImpacts.h"
 
 namespace qiluan {
+namespace {
 
 void RegisterSkillTypes() {
   RegisterTypes<QLSkillDataConfig, SkillConfigData>();
@@ -22,5 +25,14 @@ void RegisterSkillTypes() {
 }
 
 void BindSkills(ScriptApi& api) { SCRIPT_CLASS(api, QLSkillDataManager, GetConfig); }
+
+}  // namespace
+
+void RegisterSkills() {
+  RegisterSkillTypes();
+  FeatureRegistry::Instance().Add("skills").Bind(BindSkills).AtGameDisposal(1, [] {
+    QLSkillObjManager::Instance().Dispose();
+  });
+}
 
 }  // namespace qiluan

@@ -2,9 +2,6 @@
 
 namespace qiluan {
 
-class ScriptApi;
-
-void RegisterSkillTypes();
-void BindSkills(ScriptApi& api);
+void RegisterSkills();
 
 }  // namespace qiluan

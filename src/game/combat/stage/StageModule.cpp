@@ -1,10 +1,30 @@
 #include "game/combat/stage/StageModule.h"
 
+#include "FrameWork/core/Feature.h"
 #include "base/TypeOf.h"
+#include "game/combat/stage/FighterPools.h"
+#include "game/combat/stage/QLCameraManager.h"
 #include "game/combat/stage/QLEffectManager.h"
+#include "game/combat/stage/QLFightAudioManager.h"
 
 namespace qiluan {
+namespace {
 
 void RegisterStageTypes() { RegisterTypes<QLEffectDataConfig>(); }
+
+}  // namespace
+
+void RegisterStage() {
+  RegisterStageTypes();
+  FeatureRegistry::Instance()
+      .Add("fight stage")
+      .AtGameStart(25, [](Handle<Component>) { QLCameraManager::Instance().Init(); })
+      .AtGameStart(29, [](Handle<Component> owner) { QLFightAudioManager::Instance().Init(std::move(owner)); })
+      .EachFixedStep(2, [] { QLCameraManager::Instance().FixUpdate(); })
+      .AtGameDisposal(2, [] { QLEnemyFightManager::Instance().Dispose(); })
+      .AtGameDisposal(5, [] { QLEffectManager::Instance().Dispose(); })
+      .AtGameDisposal(8, [] { QLPlayerFightManager::Instance().Dispose(); })
+      .AtGameDisposal(9, [] { QLEnemyFightManager::Instance().Dispose(); });
+}
 
 }  // namespace qiluan

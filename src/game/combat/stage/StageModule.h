@@ -2,6 +2,7 @@
 
 namespace qiluan {
 
-void RegisterStageTypes();
+/// The fight's pools, effects, camera and sound.
+void RegisterStage();
 
 }  // namespace qiluan

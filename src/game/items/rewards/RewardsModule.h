@@ -2,9 +2,6 @@
 
 namespace qiluan {
 
-class ScriptApi;
-
-void RegisterRewardTypes();
-void BindRewards(ScriptApi& api);
+void RegisterRewards();
 
 }  // namespace qiluan

@@ -1,10 +1,14 @@
 #include "game/modes/battlefield/BattlefieldModule.h"
 
+#include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
 #include "game/modes/battlefield/QLMoLingZhanChangManager.h"
 #include "game/modes/battlefield/UIQLMLFightPanel.h"
+#include "game/modes/battlefield/UserMoLingHandler.h"
+#include "net/ReplyHandlers.h"
 
 namespace qiluan {
+namespace {
 
 void RegisterBattlefieldTypes() { RegisterTypes<QLMoLingGKAtrConfig, UIQLMLFightPanel>(); }
 
@@ -12,6 +16,22 @@ void BindBattlefield(ScriptApi& api) {
   SCRIPT_CLASS(api, QLMoLingZhanChangManager, InitPanel, IsPartyKnown, StartLoadAllPlayer, SetIsOnFight,
                SetIsNextZiDong, GetAutoNext, GetCengShu, OnHuoBanListChange, Dispose);
   SCRIPT_CLASS(api, UIQLMLFightPanel, OpenJiaQun, OpenSheQu);
+}
+
+}  // namespace
+
+void RegisterBattlefield() {
+  RegisterBattlefieldTypes();
+  ReplyHandlers::Instance().Add<UserMoLingHandler>(op::Battlefield);
+  auto& battlefield = QLMoLingZhanChangManager::Instance;
+  FeatureRegistry::Instance()
+      .Add("battlefield")
+      .Bind(BindBattlefield)
+      .Settings([] { BattlefieldSettings::Current(); })
+      .AtGameStart(6, [](Handle<Component> owner) { battlefield().Init(std::move(owner)); })
+      .AtGameEntry(4, [] { battlefield().SetIsOnFight(true); })
+      .AtGameDisposal(4, [] { battlefield().SetIsOnFight(false); })
+      .AtGameDisposal(11, [] { battlefield().Dispose(); });
 }
 
 }  // namespace qiluan

@@ -2,9 +2,7 @@
 
 namespace qiluan {
 
-class ScriptApi;
-
-void RegisterBattlefieldTypes();
-void BindBattlefield(ScriptApi& api);
+/// The endless battlefield.
+void RegisterBattlefield();
 
 }  // namespace qiluan

@@ -1,12 +1,16 @@
 #include "game/progression/alchemy/AlchemyModule.h"
 
+#include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
 #include "game/progression/alchemy/AlchemyPanels.h"
+#include "game/progression/alchemy/QLLianDanHandler.h"
 #include "game/progression/alchemy/QLLianDanLuManager.h"
 #include "game/progression/alchemy/QLLianDanLuUIManager.h"
 #include "game/progression/alchemy/QLLianDanManager.h"
+#include "net/ReplyHandlers.h"
 
 namespace qiluan {
+namespace {
 
 void RegisterAlchemyTypes() {
   RegisterTypes<QLDanYaoDataConfig, QLLianDanLuDataConfig>();
@@ -33,6 +37,18 @@ void BindAlchemy(ScriptApi& api) {
   SCRIPT_CLASS(api, UiLianDanLuObjSelectItem, record);
   SCRIPT_CLASS(api, UIDYSelectItem, ShowImg, Show, banData);
   SCRIPT_CLASS(api, UiLianDanPointItem, ShowImg, Show, banData);
+}
+
+}  // namespace
+
+void RegisterAlchemy() {
+  RegisterAlchemyTypes();
+  ReplyHandlers::Instance().Add<QLLianDanHandler>(op::Alchemy);
+  FeatureRegistry::Instance()
+      .Add("alchemy")
+      .Bind(BindAlchemy)
+      .AtGameStart(4, [](Handle<Component> owner) { QLLianDanManager::Instance().Init(std::move(owner)); })
+      .AtGameStart(16, [](Handle<Component>) { QLLianDanLuManager::Instance().Init(); });
 }
 
 }  // namespace qiluan

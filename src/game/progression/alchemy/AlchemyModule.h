@@ -2,9 +2,7 @@
 
 namespace qiluan {
 
-class ScriptApi;
-
-void RegisterAlchemyTypes();
-void BindAlchemy(ScriptApi& api);
+/// Alchemy: the furnaces and the pills they make.
+void RegisterAlchemy();
 
 }  // namespace qiluan

@@ -2,9 +2,6 @@
 
 namespace qiluan {
 
-class ScriptApi;
-
-void RegisterProductionTypes();
-void BindProduction(ScriptApi& api);
+void RegisterProduction();
 
 }  // namespace qiluan

@@ -1,13 +1,18 @@
 #include "game/progression/spiritpool/SpiritPoolModule.h"
 
+#include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
 #include "game/progression/spiritpool/QLLingChiManager.h"
 #include "game/progression/spiritpool/QLLingChiPlayerXLManager.h"
+#include "game/progression/spiritpool/QLLingChiUiManager.h"
+#include "game/progression/spiritpool/QLLingChiXiuLianHandler.h"
 #include "game/progression/spiritpool/QLLingTiDataManager.h"
 #include "game/progression/spiritpool/SpiritPoolCells.h"
 #include "game/progression/spiritpool/SpiritPoolPanels.h"
+#include "net/ReplyHandlers.h"
 
 namespace qiluan {
+namespace {
 
 void RegisterSpiritPoolTypes() {
   RegisterTypes<QLLingTiDataConfig, UIQLLingChiXiuLianPanel, UIQLLingChiSelectPanel, UIQLHuoBanShengJiPanel>();
@@ -22,6 +27,19 @@ void BindSpiritPool(ScriptApi& api) {
                SendChange, DisposeUi, Dispose);
   SCRIPT_CLASS(api, UILingChiTouXiangItem, SetTouXiangUp);
   SCRIPT_CLASS(api, UiLCSelectItem, ShowImg, Show, banData);
+}
+
+}  // namespace
+
+void RegisterSpiritPool() {
+  RegisterSpiritPoolTypes();
+  ReplyHandlers::Instance().Add<QLLingChiXiuLianHandler>(op::SpiritPool);
+  FeatureRegistry::Instance()
+      .Add("spirit pool")
+      .Bind(BindSpiritPool)
+      .AtGameStart(8, [](Handle<Component> owner) { QLLingChiManager::Instance().Init(std::move(owner)); })
+      .AtGameStart(9, [](Handle<Component> owner) { QLLingChiPlayerXLManager::Instance().Init(std::move(owner)); })
+      .AtGameDisposal(13, [] { QLLingChiUiManager::Instance().Dispose(); });
 }
 
 }  // namespace qiluan

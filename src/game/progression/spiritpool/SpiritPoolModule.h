@@ -2,9 +2,7 @@
 
 namespace qiluan {
 
-class ScriptApi;
-
-void RegisterSpiritPoolTypes();
-void BindSpiritPool(ScriptApi& api);
+/// The spirit pool, where the player and seated partners cultivate.
+void RegisterSpiritPool();
 
 }  // namespace qiluan

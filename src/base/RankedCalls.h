@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/Error.h"
+
+namespace qiluan {
+
+/// Calls that run in the order of their ranks, whoever adds them and in whatever order. Each rank is taken once, so
+/// two parts that claim the same place in a sequence are refused when the second is added, not met as a surprise.
+template <class... Args>
+class RankedCalls {
+ public:
+  using Call = std::function<void(Args...)>;
+
+  /// `name` says whose call it is in the refusal of a second one at the same rank.
+  void Add(int rank, std::string name, Call call) {
+    const auto [place, added] = calls_.try_emplace(rank, Entry{std::move(name), std::move(call)});
+    if (!added) throw Error("rank {} is taken by {}, and {} asks for it", rank, place->second.name, name);
+  }
+
+  /// In rank order. A call that throws stops the run; the rest do not run.
+  void Run(Args... args) const {
+    for (const auto& [rank, entry] : calls_) entry.call(args...);
+  }
+
+  /// Runs each call, the lowest rank first, through `run`, which is given the rank, the name and the call.
+  template <class Runner>
+  void Each(Runner&& run) const {
+    for (const auto& [rank, entry] : calls_) run(rank, entry.name, entry.call);
+  }
+
+  bool Has(int rank) const { return calls_.contains(rank); }
+  bool Empty() const { return calls_.empty(); }
+  std::vector<int> Ranks() const {
+    std::vector<int> ranks;
+    for (const auto& [rank, entry] : calls_) ranks.push_back(rank);
+    return ranks;
+  }
+
+ private:
+  struct Entry {
+    std::string name;
+    Call call;
+  };
+  std::map<int, Entry> calls_;
+};
+
+}  // namespace qiluan
