@@ -80,4 +80,20 @@ class Event : public AnyEvent {
   using Arguments = std::tuple<const Args&...>;
 };
 
+/// One listener held by value: replacing or destroying the subscription ends it, whether or not the event is still
+/// there. For a manager whose set-up may run again and must then listen once, not twice.
+class Subscription {
+ public:
+  Subscription() = default;
+  template <class... Args, std::invocable<const Args&...> Function>
+  Subscription(Event<Args...>& event, Function listener) : owner_(std::make_unique<Object>()) {
+    event.Add(owner_.get(), std::move(listener));
+  }
+
+  explicit operator bool() const { return owner_ != nullptr; }
+
+ private:
+  std::unique_ptr<Object> owner_;
+};
+
 }  // namespace qiluan

@@ -28,9 +28,8 @@ QLLingChiUiManager::QLLingChiUiManager()
 void QLLingChiUiManager::Init(Handle<Node> parent, std::vector<Vector3> positions) {
   ui1ObjTf = std::move(parent);
   posAll = std::move(positions);
-  auto& rosterChanged = QLLingChiManager::Instance().OnChangeLingChiData;
-  rosterChanged.Remove(this);
-  rosterChanged.Add(this, &QLLingChiUiManager::LoadAllHuoBan);
+  // In place of the listening of an earlier call, so that a roster is loaded once however often the pool opens.
+  rosterChanged_ = Subscription(QLLingChiManager::Instance().OnChangeLingChiData, [this] { LoadAllHuoBan(); });
 }
 
 void QLLingChiUiManager::LoadAllHuoBan() {
@@ -104,7 +103,7 @@ void QLLingChiUiManager::Dispose() {
   DisposeTouXiang();
   DisposeAllObj();
   DisposeUi();
-  QLLingChiManager::Instance().OnChangeLingChiData.Remove(this);
+  rosterChanged_ = {};
 }
 
 }  // namespace qiluan

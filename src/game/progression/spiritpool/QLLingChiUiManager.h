@@ -48,6 +48,9 @@ class QLLingChiUiManager : public PartnerList<QLLingChiUiManager> {
   std::vector<Vector3> posAll;
 
   DESCRIBE(QLLingChiUiManager, (Base))
+
+ private:
+  Subscription rosterChanged_;
 };
 
 }  // namespace qiluan
