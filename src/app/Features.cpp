@@ -18,6 +18,8 @@
 #include "game/items/ItemsModule.h"
 #include "game/items/rewards/RewardsModule.h"
 #include "game/modes/battlefield/BattlefieldModule.h"
+#include "game/modes/dungeon/DungeonModule.h"
+#include "game/modes/secretrealm/SecretRealmModule.h"
 #include "game/progression/alchemy/AlchemyModule.h"
 #include "game/progression/production/ProductionModule.h"
 #include "game/progression/spiritpool/SpiritPoolModule.h"
@@ -47,6 +49,9 @@ void RegisterFeatureTypes() {
   RegisterEnemyTypes();
   RegisterCombatTypes();
   RegisterBattlefieldTypes();
+  RegisterBattlefieldMode();
+  RegisterSecretRealmMode();
+  RegisterDungeonMode();
   RegisterSpiritPoolTypes();
   RegisterServicesTypes();
   RegisterHotTypes();

@@ -39,8 +39,9 @@ class UIFightCom : public Component {
   Handle<Text> nameTx;
   Handle<Node> objJingJie;
   Handle<Image> lingLiImg;
-  Handle<Image> bgMan;  ///< Takes the quality's colour; may be none.
-  Handle<Node> objPar;  ///< The fighter.
+  Handle<Image> bgMan;       ///< Takes the quality's colour; may be none.
+  Handle<Node> objPar;       ///< The fighter.
+  Handle<Node> localRectTF;  ///< The bar's own rect, which `Init` takes and the bar moves to follow its fighter.
   bool isMove = false;
   HeldSprite imgSP;
   Handle<Button> btnClick;

@@ -1,8 +1,10 @@
 #include "game/combat/skills/SkillsModule.h"
 
 #include "engine/script/ScriptApi.h"
+#include "game/combat/QLFightCreateObjManager.h"
 #include "game/combat/skills/Deployers.h"
 #include "game/combat/skills/QLSkillDataManager.h"
+#include "game/combat/skills/QLSkillObjManager.h"
 #include "game/combat/skills/Selectors.h"
 #include "game/combat/skills/SkillConfigData.h"
 #include "game/combat/skills/impacts/DamageImpacts.h"
@@ -10,6 +12,15 @@
 #include "game/combat/skills/impacts/RaiseImpacts.h"
 
 namespace qiluan {
+namespace {
+
+/// The pools of this folder, emptied when a fight ends.
+void RegisterSkillPools() {
+  QLFightCreateObjManager::Instance().AddPoolDisposal(pool_rank::SkillObjects,
+                                                      [] { QLSkillObjManager::Instance().Dispose(); });
+}
+
+}  // namespace
 
 void RegisterSkillTypes() {
   RegisterTypes<QLSkillDataConfig, SkillConfigData>();
@@ -19,6 +30,7 @@ void RegisterSkillTypes() {
   RegisterTypes<SKImpactAddShengMingShangXian, SKImpactAddWuLiValue, SKImpactAddFaShuValue, SKImpactAddWuLiFangYu,
                 SKImpactAddFaShuFangYu, SKImpactAddWuLiFangYuForTime, SKImpactAddFaShuFangYuForTime>();
   RegisterTypes<ExpendSelfSPImpact, SKImpactAddXueLiangForOtherPlayer, SkImpactAddLingLi>();
+  RegisterSkillPools();
 }
 
 void BindSkills(ScriptApi& api) { SCRIPT_CLASS(api, QLSkillDataManager, GetConfig); }
