@@ -21,7 +21,7 @@ class FightMode {
   /// Where drop icons fly, or none.
   virtual Handle<Node> GetTFTarget() const { return nullptr; }
 
-  // The radii, in world units. The character ids are passed on, though no mode has asked for them yet.
+  // The radii, in world units. The character id is there for a mode that wants it; none reads it yet.
   /// How near its slot a character counts as back home.
   virtual float GetDisSafe(int /*id*/) const { return 5; }
   /// How far from its slot a character may stray.

@@ -39,10 +39,10 @@ class UIFightCom : public Component {
   Handle<Text> nameTx;
   Handle<Node> objJingJie;
   Handle<Image> lingLiImg;
-  Handle<Image> bgMan;       ///< Takes the quality's colour; may be none.
-  Handle<Node> objPar;       ///< The fighter.
-  Handle<Node> localRectTF;  ///< The bar's own rect, which `Init` takes and the bar moves to follow its fighter.
+  Handle<Image> bgMan;  ///< Takes the quality's colour; may be none.
+  Handle<Node> objPar;  ///< The fighter.
   bool isMove = false;
+  Handle<Node> localRectTF;  ///< The bar's own rect, which `Init` takes and the bar moves to follow its fighter.
   HeldSprite imgSP;
   Handle<Button> btnClick;
   int id = 0;
