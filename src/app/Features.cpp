@@ -19,6 +19,8 @@
 #include "game/items/ItemsModule.h"
 #include "game/items/rewards/RewardsModule.h"
 #include "game/modes/battlefield/BattlefieldModule.h"
+#include "game/modes/dungeon/DungeonModule.h"
+#include "game/modes/secretrealm/SecretRealmModule.h"
 #include "game/progression/alchemy/AlchemyModule.h"
 #include "game/progression/production/ProductionModule.h"
 #include "game/progression/spiritpool/SpiritPoolModule.h"
@@ -61,6 +63,8 @@ void RegisterFeatures() {
   RegisterEnemies();
   RegisterCombat();
   RegisterBattlefield();
+  RegisterSecretRealm();
+  RegisterDungeon();
   RegisterSpiritPool();
   RegisterOutsideServices();
   RegisterHot();

@@ -5,18 +5,12 @@
 #include "game/characters/partners/QLHuoBanManager.h"
 #include "game/characters/player/QLUserPerManager.h"
 #include "game/characters/realms/Realms.h"
-#include "game/combat/QLUserChanChuManager.h"
+#include "game/combat/FightModes.h"
 #include "game/combat/enemies/QLEenemyAtrCongfigManager.h"
 #include "game/combat/fighters/EnemyFightObj.h"
 #include "game/combat/fighters/PlayerFightObj.h"
-#include "game/combat/overlay/QLFightUiTxManager.h"
-#include "game/combat/overlay/QLPropUIManager.h"
-#include "game/combat/overlay/UIFightCom.h"
-#include "game/combat/skills/QLSkillObjManager.h"
 #include "game/combat/stage/FighterPools.h"
-#include "game/combat/stage/QLEffectManager.h"
 #include "game/items/equipment/QLZhuangBeiShuXingManager.h"
-#include "game/modes/battlefield/QLMoLingZhanChangManager.h"
 
 namespace qiluan {
 namespace {
@@ -24,7 +18,7 @@ namespace {
 /// From a character's slot to where it appears.
 constexpr Vector3 EntranceOffset{0, -6, 0};
 
-bool IsMode(QLChanChuState mode) { return QLUserChanChuManager::Instance().nowState == mode; }
+FightMode& Mode() { return FightModes::Instance().Current(); }
 
 std::string Title(int lv, int minLv) { return QLJingJieManager::Instance().GetTitle(lv, minLv); }
 
@@ -97,39 +91,27 @@ Handle<Node> QLFightCreateObjManager::CreateEnemy(Handle<Node> objTF, Handle<Nod
   return obj;
 }
 
-void QLFightCreateObjManager::OnPlayerDead(Handle<Node> obj) const {
-  if (IsMode(QLChanChuState::MoLing)) QLMoLingZhanChangManager::Instance().OnPlayerDead(std::move(obj));
-}
+void QLFightCreateObjManager::OnPlayerDead(Handle<Node> obj) const { Mode().OnPlayerDead(std::move(obj)); }
 
-void QLFightCreateObjManager::OnEnemyDead(Handle<Node> obj) const {
-  if (IsMode(QLChanChuState::MoLing)) QLMoLingZhanChangManager::Instance().OnEnemyDead(std::move(obj));
-}
+void QLFightCreateObjManager::OnEnemyDead(Handle<Node> obj) const { Mode().OnEnemyDead(std::move(obj)); }
 
-Vector3 QLFightCreateObjManager::GetIdlePos(int id) const {
-  return IsMode(QLChanChuState::MoLing) ? QLMoLingZhanChangManager::Instance().GetPosById(id) : Vector3(0);
-}
+Vector3 QLFightCreateObjManager::GetIdlePos(int id) const { return Mode().GetIdlePos(id); }
 
-Handle<Node> QLFightCreateObjManager::GetTFTarget() const {
-  return IsMode(QLChanChuState::MoLing) ? QLMoLingZhanChangManager::Instance().GetPlayerOne() : nullptr;
-}
+Handle<Node> QLFightCreateObjManager::GetTFTarget() const { return Mode().GetTFTarget(); }
 
-float QLFightCreateObjManager::GetDisSafe(int /*id*/) const { return IsMode(QLChanChuState::TaiGu) ? 1 : 5; }
+float QLFightCreateObjManager::GetDisSafe(int id) const { return Mode().GetDisSafe(id); }
 
-float QLFightCreateObjManager::GetDisLostPos(int /*id*/) const { return IsMode(QLChanChuState::TaiGu) ? 6 : 10; }
+float QLFightCreateObjManager::GetDisLostPos(int id) const { return Mode().GetDisLostPos(id); }
 
-float QLFightCreateObjManager::GetDisFightPos(int /*id*/) const {
-  if (IsMode(QLChanChuState::TaiGu)) return 7;
-  return IsMode(QLChanChuState::MoLing) ? 12 : 10;
+float QLFightCreateObjManager::GetDisFightPos(int id) const { return Mode().GetDisFightPos(id); }
+
+void QLFightCreateObjManager::AddPoolDisposal(int rank, std::function<void()> dispose) {
+  if (!dispose) return RemovePoolDisposal(rank);
+  poolDisposals_.insert_or_assign(rank, std::move(dispose));
 }
 
 void QLFightCreateObjManager::Dispose() const {
-  QLFightUiTxManager::Instance().Dispose();
-  QLEffectManager::Instance().Dispose();
-  QLSkillObjManager::Instance().Dispose();
-  QLFigthUiManager::Instance().Dispose();
-  QLPlayerFightManager::Instance().Dispose();
-  QLEnemyFightManager::Instance().Dispose();
-  QLPropUIManager::Instance().Dispose();
+  for (const auto& [rank, dispose] : poolDisposals_) dispose();
 }
 
 }  // namespace qiluan

@@ -1,11 +1,25 @@
 #pragma once
 
+#include <functional>
+#include <map>
+
 #include "base/Singleton.h"
 #include "engine/scene/Node.h"
 
 namespace qiluan {
 
-/// Makes every fighter, and passes fighters' questions and deaths on to the mode that is running.
+// Where each fight pool is emptied by `QLFightCreateObjManager::Dispose`, first to last.
+namespace pool_rank {
+inline constexpr int FloatingTexts = 10;
+inline constexpr int Effects = 20;
+inline constexpr int SkillObjects = 30;
+inline constexpr int Bars = 40;
+inline constexpr int Characters = 50;
+inline constexpr int Enemies = 60;
+inline constexpr int ItemIcons = 70;
+}  // namespace pool_rank
+
+/// Makes every fighter, and passes fighters' questions and deaths on to the mode that is running (`FightModes`).
 class QLFightCreateObjManager : public Singleton<QLFightCreateObjManager> {
  public:
   // Each gives the fighter's node, or none. Characters appear some way below `pos` and walk up to their slot.
@@ -30,8 +44,15 @@ class QLFightCreateObjManager : public Singleton<QLFightCreateObjManager> {
   /// How far a character sees.
   float GetDisFightPos(int id) const;
 
-  /// Empties all the pools that a fight uses.
+  /// Has `Dispose` run `dispose` at `rank` (one of `pool_rank`). Each pool registers its own; registering again at a
+  /// rank takes the place of the one there, and none removes it.
+  void AddPoolDisposal(int rank, std::function<void()> dispose);
+  void RemovePoolDisposal(int rank) { poolDisposals_.erase(rank); }
+  /// Empties all the pools that a fight uses, by rank. The modes call it once they have cleared their fighters.
   void Dispose() const;
+
+ private:
+  std::map<int, std::function<void()>> poolDisposals_;
 };
 
 }  // namespace qiluan

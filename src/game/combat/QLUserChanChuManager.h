@@ -16,7 +16,7 @@ class QLUserChanChuManager : public Singleton<QLUserChanChuManager> {
  public:
   /// Only the script sets the mode.
   void SetState(QLChanChuState state) { nowState = state; }
-  /// On the battlefield, drops spirit stones and cores where the enemy fell, and grants them.
+  /// Drops what the running mode yields for the kill, where the enemy fell.
   void OnNeedCreateProp(const FSMEnemyBase& enemy) const;
 
   QLChanChuState nowState = QLChanChuState::Idle;

@@ -2,13 +2,12 @@
 
 #include "base/Numbers.h"
 #include "game/characters/QLAtrTools.h"
-#include "game/combat/QLUserChanChuManager.h"
+#include "game/combat/FightModes.h"
 
 namespace qiluan {
 
 Ref<QLEnemyAtr> QLEenemyAtrCongfigManager::GetData(int id, int lv, int fuLv, int /*cengShu*/) {
-  constexpr std::array FightModes{QLChanChuState::MiJing, QLChanChuState::MoLing, QLChanChuState::TaiGu};
-  return Contains(FightModes, QLUserChanChuManager::Instance().nowState) ? GetMiJingData(id, lv, fuLv) : nullptr;
+  return FightModes::Instance().Current().MakesEnemyRecords() ? GetMiJingData(id, lv, fuLv) : nullptr;
 }
 
 Ref<QLEnemyAtr> QLEenemyAtrCongfigManager::GetMiJingData(int id, int lv, int fuLv) {

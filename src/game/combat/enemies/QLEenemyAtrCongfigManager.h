@@ -9,7 +9,7 @@ namespace qiluan {
 class QLEenemyAtrCongfigManager
     : public TableManager<QLEenemyAtrCongfigManager, &QLEnemyAtrConfig::DataMap, &QLEnemyAtr::Id> {
  public:
-  /// None outside the fight modes. The floor (CengShu) makes no difference.
+  /// None unless the running mode makes enemy records. The floor (CengShu) makes no difference.
   Ref<QLEnemyAtr> GetData(int id, int lv, int fuLv, int cengShu);
   Ref<QLEnemyAtr> GetMiJingData(int id, int lv, int fuLv);
   /// With one more point of life for every two floors.

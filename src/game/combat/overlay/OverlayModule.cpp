@@ -2,6 +2,7 @@
 
 #include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
+#include "game/combat/QLFightCreateObjManager.h"
 #include "game/combat/overlay/FigureSpacing.h"
 #include "game/combat/overlay/QLFightUiTxManager.h"
 #include "game/combat/overlay/QLPropUIManager.h"
@@ -10,7 +11,18 @@
 namespace qiluan {
 namespace {
 
-void RegisterOverlayTypes() { RegisterTypes<FigureSpacing, UIFightCom, QLFightUiTxPanel, PropItemUi>(); }
+/// The pools of this folder, emptied when a fight ends.
+void RegisterOverlayPools() {
+  auto& fight = QLFightCreateObjManager::Instance();
+  fight.AddPoolDisposal(pool_rank::FloatingTexts, [] { QLFightUiTxManager::Instance().Dispose(); });
+  fight.AddPoolDisposal(pool_rank::Bars, [] { QLFigthUiManager::Instance().Dispose(); });
+  fight.AddPoolDisposal(pool_rank::ItemIcons, [] { QLPropUIManager::Instance().Dispose(); });
+}
+
+void RegisterOverlayTypes() {
+  RegisterTypes<FigureSpacing, UIFightCom, QLFightUiTxPanel, PropItemUi>();
+  RegisterOverlayPools();
+}
 
 void BindOverlay(ScriptApi& api) {
   SCRIPT_CLASS(api, QLFightUiTxManager, SetUiTf, ShowUiTxUIPos, Dispose);

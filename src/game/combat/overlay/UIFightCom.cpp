@@ -15,6 +15,7 @@ namespace qiluan {
 void UIFightCom::Init(Handle<Node> obj, int lv, std::string path, int idHB, bool isHuoBan) {
   if (obj) {
     objPar = obj;
+    localRectTF = &GetNode();
     isMove = true;
     scalRectTs->anchoredPosition = {};
     SetXueTiao(1);
@@ -34,7 +35,7 @@ void UIFightCom::Dispose() {
 }
 
 void UIFightCom::Update() {
-  if (isMove && objPar) CamerTools::WorldToScreen(objPar->LocalPosition(), &GetNode());
+  if (isMove && objPar) CamerTools::WorldToScreen(objPar->LocalPosition(), localRectTF);
 }
 
 void UIFightCom::SetXueTiao(float fill) { imgXueTiao->fillAmount = std::clamp(fill, 0.0f, 1.0f); }

@@ -42,6 +42,7 @@ class UIFightCom : public Component {
   Handle<Image> bgMan;  ///< Takes the quality's colour; may be none.
   Handle<Node> objPar;  ///< The fighter.
   bool isMove = false;
+  Handle<Node> localRectTF;  ///< The bar's own rect, which `Init` takes and the bar moves to follow its fighter.
   HeldSprite imgSP;
   Handle<Button> btnClick;
   int id = 0;

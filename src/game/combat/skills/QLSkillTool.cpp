@@ -18,8 +18,8 @@ bool Prevails(int value, int counter, int scale) {
 
 }  // namespace
 
-bool QLSkillTool::IsMingZhongSuccess(int jingZongValue, int shanBiValue) const {
-  return !Prevails(shanBiValue, jingZongValue, DodgeScale);
+bool QLSkillTool::IsMingZhongSuccess(int jingZhongValue, int shanBiValue) const {
+  return !Prevails(shanBiValue, jingZhongValue, DodgeScale);
 }
 
 bool QLSkillTool::IsBaoJiSucess(int baoJiJiLvValue, int kangBaoJiLvValue) const {

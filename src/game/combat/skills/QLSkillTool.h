@@ -11,7 +11,7 @@ class QLSkillTool : public Singleton<QLSkillTool> {
  public:
   /// Whether a blow lands (MingZhong). Each point by which dodge exceeds accuracy is one miss in 1000, as long as both
   /// lie in 0 to 1000; otherwise it lands.
-  bool IsMingZhongSuccess(int jingZongValue, int shanBiValue) const;
+  bool IsMingZhongSuccess(int jingZhongValue, int shanBiValue) const;
   /// Whether a blow is critical (BaoJi). Each point by which the rate exceeds its resistance is one in 100, as long as
   /// both lie in 0 to 100; otherwise it is not.
   bool IsBaoJiSucess(int baoJiJiLvValue, int kangBaoJiLvValue) const;

@@ -2,6 +2,7 @@
 
 #include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
+#include "game/combat/QLFightCreateObjManager.h"
 #include "game/combat/skills/Deployers.h"
 #include "game/combat/skills/QLSkillDataManager.h"
 #include "game/combat/skills/QLSkillObjManager.h"
@@ -14,6 +15,12 @@
 namespace qiluan {
 namespace {
 
+/// The pools of this folder, emptied when a fight ends.
+void RegisterSkillPools() {
+  QLFightCreateObjManager::Instance().AddPoolDisposal(pool_rank::SkillObjects,
+                                                      [] { QLSkillObjManager::Instance().Dispose(); });
+}
+
 void RegisterSkillTypes() {
   RegisterTypes<QLSkillDataConfig, SkillConfigData>();
   RegisterTypes<JuLingZhangSkillDeployer, QiluanZhangSkillDeployer, ShengMingShuSkillDeployer>();
@@ -22,6 +29,7 @@ void RegisterSkillTypes() {
   RegisterTypes<SKImpactAddShengMingShangXian, SKImpactAddWuLiValue, SKImpactAddFaShuValue, SKImpactAddWuLiFangYu,
                 SKImpactAddFaShuFangYu, SKImpactAddWuLiFangYuForTime, SKImpactAddFaShuFangYuForTime>();
   RegisterTypes<ExpendSelfSPImpact, SKImpactAddXueLiangForOtherPlayer, SkImpactAddLingLi>();
+  RegisterSkillPools();
 }
 
 void BindSkills(ScriptApi& api) { SCRIPT_CLASS(api, QLSkillDataManager, GetConfig); }

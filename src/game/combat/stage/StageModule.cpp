@@ -2,6 +2,7 @@
 
 #include "FrameWork/core/Feature.h"
 #include "base/TypeOf.h"
+#include "game/combat/QLFightCreateObjManager.h"
 #include "game/combat/stage/FighterPools.h"
 #include "game/combat/stage/QLCameraManager.h"
 #include "game/combat/stage/QLEffectManager.h"
@@ -10,7 +11,18 @@
 namespace qiluan {
 namespace {
 
-void RegisterStageTypes() { RegisterTypes<QLEffectDataConfig>(); }
+/// The pools of this folder, emptied when a fight ends.
+void RegisterStagePools() {
+  auto& fight = QLFightCreateObjManager::Instance();
+  fight.AddPoolDisposal(pool_rank::Effects, [] { QLEffectManager::Instance().Dispose(); });
+  fight.AddPoolDisposal(pool_rank::Characters, [] { QLPlayerFightManager::Instance().Dispose(); });
+  fight.AddPoolDisposal(pool_rank::Enemies, [] { QLEnemyFightManager::Instance().Dispose(); });
+}
+
+void RegisterStageTypes() {
+  RegisterTypes<QLEffectDataConfig>();
+  RegisterStagePools();
+}
 
 }  // namespace
 

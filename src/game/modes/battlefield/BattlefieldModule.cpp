@@ -2,6 +2,8 @@
 
 #include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
+#include "game/combat/FightModes.h"
+#include "game/modes/battlefield/BattlefieldFightMode.h"
 #include "game/modes/battlefield/QLMoLingZhanChangManager.h"
 #include "game/modes/battlefield/UIQLMLFightPanel.h"
 #include "game/modes/battlefield/UserMoLingHandler.h"
@@ -11,6 +13,10 @@ namespace qiluan {
 namespace {
 
 void RegisterBattlefieldTypes() { RegisterTypes<QLMoLingGKAtrConfig, UIQLMLFightPanel>(); }
+
+void RegisterBattlefieldMode() {
+  FightModes::Instance().Register(QLChanChuState::MoLing, std::make_unique<BattlefieldFightMode>());
+}
 
 void BindBattlefield(ScriptApi& api) {
   SCRIPT_CLASS(api, QLMoLingZhanChangManager, InitPanel, IsPartyKnown, StartLoadAllPlayer, SetIsOnFight,
@@ -22,6 +28,7 @@ void BindBattlefield(ScriptApi& api) {
 
 void RegisterBattlefield() {
   RegisterBattlefieldTypes();
+  RegisterBattlefieldMode();
   ReplyHandlers::Instance().Add<UserMoLingHandler>(op::Battlefield);
   auto& battlefield = QLMoLingZhanChangManager::Instance;
   FeatureRegistry::Instance()

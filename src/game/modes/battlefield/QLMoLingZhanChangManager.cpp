@@ -146,12 +146,12 @@ void QLMoLingZhanChangManager::CreateEnemy(Handle<Node> objTF, Handle<Node> uiTF
   }
 }
 
-void QLMoLingZhanChangManager::CreateOneEnemy(Handle<Node> objTF, Handle<Node> uiTF, int id,
+void QLMoLingZhanChangManager::CreateOneEnemy(Handle<Node> objTF, Handle<Node> uiTF, int enemyId,
                                               const QLMoLingGKAtr& floor) {
   const Vector3 position{RandomRange(-SpawnHalfWidth, SpawnHalfWidth), SpawnHeight, 0};
   if (const auto obj =
-          Factory().CreateEnemy(objTF, uiTF, position, BarScale, id, floor.MainLv, floor.MinLv, floor.LV)) {
-    enemyMap.push_back({MoLingObj::Other, id, obj});
+          Factory().CreateEnemy(objTF, uiTF, position, BarScale, enemyId, floor.MainLv, floor.MinLv, floor.LV)) {
+    enemyMap.push_back({MoLingObj::Other, enemyId, obj});
   }
 }
 

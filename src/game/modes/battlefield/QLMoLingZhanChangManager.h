@@ -76,7 +76,7 @@ class QLMoLingZhanChangManager : public Singleton<QLMoLingZhanChangManager> {
   void CreateHuoBan(Handle<Node> objTF, Handle<Node> uiTF);
   void CreateOneHuoBan(Handle<Node> objTF, Handle<Node> uiTF, int id);
   void CreateEnemy(Handle<Node> objTF, Handle<Node> uiTF);
-  void CreateOneEnemy(Handle<Node> objTF, Handle<Node> uiTF, int id, const QLMoLingGKAtr& floor);
+  void CreateOneEnemy(Handle<Node> objTF, Handle<Node> uiTF, int enemyId, const QLMoLingGKAtr& floor);
   /// Brings back the fallen.
   void BuChongNewPlayer();
   void ClearnAllEnemy();
