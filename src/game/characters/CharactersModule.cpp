@@ -1,6 +1,7 @@
 #include "game/characters/CharactersModule.h"
 
 #include "engine/script/ScriptApi.h"
+#include "game/characters/CharacterMessages.h"
 #include "game/characters/QLAtrTools.h"
 #include "game/characters/UIUserAttibutePanel.h"
 #include "game/characters/partners/QLHongYinManager.h"
@@ -16,6 +17,7 @@ void RegisterCharacterTypes() {
 }
 
 void BindCharacters(ScriptApi& api) {
+  api.Names(cultivation::Names, attributes::Names, partners::Names, character::Names, realms::Names);
   SCRIPT_CLASS(api, QLUserPerManager, GetUserAttribute, GetUserXiuLianAttribute, GetSkillMap);
   SCRIPT_CLASS(api, QLAtrTools).Method("GetPower", [](QLAtrTools& tools, Ref<QLUserSelfAtr> values) {
     return tools.GetPower(*values);

@@ -1,6 +1,8 @@
 #include "game/items/ItemsModule.h"
 
 #include "engine/script/ScriptApi.h"
+#include "game/items/ItemIds.h"
+#include "game/items/ItemMessages.h"
 #include "game/items/equipment/QLZhuangBeiData.h"
 #include "game/items/equipment/QLZhuangBeiManager.h"
 #include "game/items/props/QLPropData.h"
@@ -11,6 +13,7 @@ namespace qiluan {
 void RegisterItemTypes() { RegisterTypes<QLPropConfigData, QLZhuangBeiDataConfig, QLZhuangBeiShuXingDataConfig>(); }
 
 void BindItems(ScriptApi& api) {
+  api.Names(items::Names, equipment::Names, item::Names);
   api.Types<NumberData, QLPropData>();
   SCRIPT_CLASS(api, QLPropManager, GetData, GetCountStr, GetPropCount, SetAllPropMap, IsHaveEnoughPropCount,
                ToolsReduceData, allPropMap)

@@ -2,6 +2,7 @@
 
 #include "engine/script/ScriptApi.h"
 #include "services/account/AccountHandler.h"
+#include "services/account/AccountMessages.h"
 #include "services/account/AccountPanels.h"
 #include "services/account/NameConfigManager.h"
 #include "services/account/QLUserSetInYingSiManager.h"
@@ -14,6 +15,7 @@ void RegisterAccountTypes() {
 }
 
 void BindAccount(ScriptApi& api) {
+  api.Names(account::Names);
   SCRIPT_CLASS(api, UserLoginManager, GetUserID, GetUserIDStr, Login, GetLogin, SetIsLogin, SetAccount,
                ReadUserLoginSetting, WriteNewUserSetting, WriteUserSetting, WriteIpAndPort, GetAllServerMap,
                GetServerName, SetServerInit, SetSuccessAuti, OnRegisterSuccessMsgServer, Quit);

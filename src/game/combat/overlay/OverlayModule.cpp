@@ -11,6 +11,7 @@ namespace qiluan {
 void RegisterOverlayTypes() { RegisterTypes<FigureSpacing, UIFightCom, QLFightUiTxPanel, PropItemUi>(); }
 
 void BindOverlay(ScriptApi& api) {
+  api.Names(floating::Names);
   SCRIPT_CLASS(api, QLFightUiTxManager, SetUiTf, ShowUiTxUIPos, Dispose);
   SCRIPT_CLASS(api, QLPropUIManager, Init);
 }

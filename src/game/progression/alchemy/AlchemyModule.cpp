@@ -1,6 +1,7 @@
 #include "game/progression/alchemy/AlchemyModule.h"
 
 #include "engine/script/ScriptApi.h"
+#include "game/progression/alchemy/AlchemyMessages.h"
 #include "game/progression/alchemy/AlchemyPanels.h"
 #include "game/progression/alchemy/QLLianDanLuManager.h"
 #include "game/progression/alchemy/QLLianDanLuUIManager.h"
@@ -16,6 +17,7 @@ void RegisterAlchemyTypes() {
 }
 
 void BindAlchemy(ScriptApi& api) {
+  api.Names(alchemy::Names);
   SCRIPT_CLASS(api, QLDanYaoDataManager, GetData, GetListData, GetDanYaoCaiLiaoDic);
   SCRIPT_CLASS(api, QLLianDanLuDataManager, GetConfig, GetData);
   SCRIPT_CLASS(api, QLLianDanManager, Init, LianDan, CreateDanYao, SetZhuJiDan, SetYuanYingDan, ServerSetLoadData,
