@@ -133,6 +133,7 @@ TEST_F(InterpreterTest, RefusalsSayWhatToDoInstead) {
        "Quote is a method: call it with ':', as object:Quote(...); the object of Quote: Market expected, got string"},
       {"market.Kind(1)",
        "Kind is a method: call it with ':', as object:Kind(...); the object of Kind: Market expected, got number"},
+      {"stall.sold.Add(print)", "an event's Add, Remove and Clear are called with ':', as event:Add(listener)"},
       {"market:Kind(true)",
        "argument 1 of Kind: number expected, got boolean; or argument 1 of Kind: string expected, got boolean"},
   };

@@ -50,8 +50,14 @@ Meaning LookUp(lua_State* lua, View record, std::string_view name) {
   return {};
 }
 
+const LuaBox& CheckEventBox(lua_State* lua) {
+  const LuaBox* box = ToBox(lua, 1);
+  if (!box) throw Error("an event's Add, Remove and Clear are called with ':', as event:Add(listener)");
+  return *box;
+}
+
 View CheckEvent(lua_State* lua) {
-  const View event = CheckBox(lua, 1).Get();
+  const View event = CheckEventBox(lua).Get();
   if (event.type->kind != Kind::Event) throw Error("a {} is no event", event.type->name);
   return event;
 }
@@ -68,7 +74,7 @@ int AddListener(lua_State* lua) {
 }
 
 int RemoveListener(lua_State* lua) {
-  if (CheckBox(lua, 1).IsAlive()) CheckEvent(lua).As<AnyEvent>().Remove(ListenerId{luaL_checkinteger(lua, 2)});
+  if (CheckEventBox(lua).IsAlive()) CheckEvent(lua).As<AnyEvent>().Remove(ListenerId{luaL_checkinteger(lua, 2)});
   return 0;
 }
 

@@ -42,7 +42,7 @@ struct ScriptClass {
   ByName<NativeFunction> getters;
   ByName<NativeFunction> setters;
   std::vector<Member> fields;
-  std::vector<NamedConstant> constants;
+  std::vector<NamedConstant> constants;  ///< Beside the enumerators of `type`.
   bool byValue = false;
 };
 
@@ -163,7 +163,7 @@ class ScriptApi {
     (AddClass(TypeOf<Listed>()), ...);
   }
 
-  /// The global table `op` that holds `op.Account` and the other constants of `NAMED_CONSTANTS(op, ...)`.
+  /// The globals that hold the constants of each `NAMED_CONSTANTS`, as `op.Account`: `api.Names(op::Names)`.
   template <class... More>
   void Names(const NamedConstants& names, const More&... more) {
     auto& constants = classes_[std::string(names.space)].constants;
