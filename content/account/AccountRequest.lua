@@ -1,18 +1,6 @@
 -- The requests of the account opcode that only the script sends. Each blocks the screen until it is answered.
-local AccountRequest = {
-  Login = 0,
-  StoreLogin = 7,
-  Register = 9,
-  RealName = 11,
-  QuickRegister = 16,
+local AccountRequest = {}
 
-  Succeeded = 1,
-  RealNameNeeded = 2,
-  Failed = -1,
-  Unfit = -2,
-}
-
-local ACCOUNT_OPCODE = 0
 local PATIENCE_SECONDS = 8
 
 local stop_timer
@@ -39,7 +27,7 @@ function AccountRequest.send(window, subcode, value)
   AccountRequest.finish()
   UIManagerTools.Instance:OpenQLWaitPanel()
   stop_timer = window:after(PATIENCE_SECONDS, function() AccountRequest.finish("服务器没有回应,请稍后再试") end)
-  NetMsgCenter.Instance:SendMsg(ACCOUNT_OPCODE, subcode, value)
+  NetMsgCenter.Instance:SendMsg(op.Account, subcode, value)
 end
 
 --- The record that a login or a registration carries; nil, after a toast, when either text is empty.

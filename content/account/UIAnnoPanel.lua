@@ -1,6 +1,5 @@
 local Announcements = Window.define("UIAnnoPanel")
 
-local OPCODE, ASK = 2, 0
 local ENTRY_TEMPLATE = "Assets/GameCS/QiluanXianlv/Res/account/AnnoEntry.prefab"
 
 function Announcements:OnAwake()
@@ -10,7 +9,7 @@ function Announcements:OnAwake()
   self:listen(AnnouncementHandler.Instance.OnAnnoCallback, self.fill)
   self:listen(AnnoManager.Instance.OnAnnoShowMsg, self.show)
   self:fill()
-  NetMsgCenter.Instance:SendMsg(OPCODE, ASK)
+  NetMsgCenter.Instance:SendMsg(op.Announcements, announcements.Ask)
 end
 
 function Announcements:OnClose()

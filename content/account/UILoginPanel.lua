@@ -70,13 +70,13 @@ function Login:log_in()
   local typed = self.panel.passwordInput.text
   local password = typed ~= "" and typed or self:saved_password()
   self.credentials = AccountRequest.credentials(self.panel.accountInput.text, password)
-  if self.credentials then AccountRequest.send(self, AccountRequest.Login, self.credentials) end
+  if self.credentials then AccountRequest.send(self, account.Login, self.credentials) end
 end
 
 function Login:on_login_result(code)
   if self.entered or not self.credentials then return end
-  if code == AccountRequest.RealNameNeeded then return Identity.ask_real_name(self) end
-  if code ~= AccountRequest.Succeeded then return AccountRequest.finish("账号或密码不正确") end
+  if code == account.RealNameNeeded then return Identity.ask_real_name(self) end
+  if code ~= account.Succeeded then return AccountRequest.finish("账号或密码不正确") end
   local account = self.credentials.accountStr
   UserLoginManager.Instance:Login(account, self.credentials.passwrodStr)
   if not self.panel.isFastLoginToggle.isOn then UserLoginManager.Instance:WriteUserSetting(account, "") end

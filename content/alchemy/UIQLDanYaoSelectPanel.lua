@@ -3,7 +3,6 @@ local QualityTabs = import("QualityTabs")
 
 local PillSelection = Window.define("UIQLDanYaoSelectPanel")
 
-local FOUNDATION_PILL = 2003
 
 function PillSelection:OnAwake()
   local panel, pills = self.panel, QLDanYaoDataManager.Instance
@@ -15,7 +14,7 @@ function PillSelection:OnAwake()
   local assigned = pills:GetData(self.list.currentSelectId)
   if assigned then panel.SelectDanYaoItem:Show(assigned) end
   -- The pill that cultivation needs is not under "all", so an empty slot starts at its tab.
-  QualityTabs.attach(self, self.list, panel.itemTF, (assigned or pills:GetData(FOUNDATION_PILL)).PingZhiLv)
+  QualityTabs.attach(self, self.list, panel.itemTF, (assigned or pills:GetData(item.FoundationPill)).PingZhiLv)
 
   self:on_click(panel.btnYiJianQingLi, self.empty_slot)
   KeepChanges.attach(self, self.list, panel.btnQueRenXuanZe, panel.btnClose)

@@ -1,6 +1,6 @@
 local Alchemy = Window.define("UIQLLianDanMainPanel")
 
-local COUNT_TEXTS = { [2003] = "txDYCount", [2038] = "txYuanYingCount" }
+local COUNT_TEXTS = { [item.FoundationPill] = "txDYCount", [item.NascentPill] = "txYuanYingCount" }
 
 local function part_of(slot, name)
   return slot:GetNode():Find(name)

@@ -3,8 +3,8 @@ local Hud = import("Hud")
 local Battlefield = Window.define("UIQLMLFightPanel")
 
 local MAP = 1
-local PLAYER_ID = 1000
-local BATTLEFIELD_OPCODE, CLAIM_REWARD = 7, 4
+local PLAYER_ID = character.Player
+local BATTLEFIELD_OPCODE, CLAIM_REWARD = op.Battlefield, battlefield.ClaimReward
 local LINKED_WINDOWS = {
   btnLingShow = "UILingShouPanel",
   btnXiuLian = "UIQLLingChiXiuLianPanel",

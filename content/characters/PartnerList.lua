@@ -1,7 +1,6 @@
 -- What the windows with a list of partners share.
 local PartnerList = {}
 
-local PLAYER_ID = 1000
 local ROLES = { "攻伐", "守御", "术法", "治愈" }
 
 local function realm_of(id)
@@ -12,7 +11,7 @@ end
 
 --- A character's name in the colour of its quality.
 function PartnerList.name_of(partner)
-  local name = partner.Id == PLAYER_ID and QLUserPerManager.Instance:GetUserAttribute().Name or partner.Name
+  local name = partner.Id == character.Player and QLUserPerManager.Instance:GetUserAttribute().Name or partner.Name
   return ColorTools.GetColorMsg(name, partner.PingZhiLv)
 end
 

@@ -3,8 +3,6 @@ local AccountRequest = import("AccountRequest")
 
 local Identity = {}
 
-local MAY_PLAY = 500
-
 -- What the kit's other verdicts mean for the player.
 local function refuse(code)
   AccountRequest.finish(("防沉迷认证未通过(%d),暂时不能进入游戏"):format(code))
@@ -15,7 +13,7 @@ local function log_in_with_store(login)
   local store = TaptapLoginManager.Instance
   login.on_store_account = function(id)
     local credentials = LoginDataDto{accountStr = id, passwrodStr = store.accessToken}
-    AccountRequest.send(login, AccountRequest.StoreLogin, credentials)
+    AccountRequest.send(login, account.StoreLogin, credentials)
   end
   login.on_may_play = function()
     UserLoginManager.Instance:SetIsLogin(true)
@@ -29,7 +27,7 @@ local function verify_with_store(login)
   login.on_store_account = function(id) TaptapAuitManager.Instance:StartAuthentication(id) end
   login.on_may_play = function()
     local result = UserLoginManager.Instance:GetUserIDStr(tostring(AutiManager.Adult))
-    AccountRequest.send(login, AccountRequest.RealName, result)
+    AccountRequest.send(login, account.RealName, result)
   end
   TaptapLoginManager.Instance:OnStartLogin()
 end
@@ -42,14 +40,14 @@ local function set_up_store(login)
   login:listen(store.OnLoginSuccess, function(_, id) login.on_store_account(id) end)
   login:listen(store.OnLoginFailure, function() Window.toast("已取消商店登录") end)
   login:listen(AccountHandler.Instance.LoginTaptapCallBack, function(_, code)
-    if code ~= AccountRequest.Succeeded then AccountRequest.finish("商店登录失败,请稍后再试") end
+    if code ~= account.Succeeded then AccountRequest.finish("商店登录失败,请稍后再试") end
   end)
   login:listen(store.OnTapTapServerLoginSuc, function(_, id)
     AccountRequest.finish()
     if login.on_may_play then kit:StartAuthentication(id) end
   end)
   login:listen(kit.OnAntiCallBack, function(_, code)
-    if code == MAY_PLAY then login.on_may_play() else refuse(code) end
+    if code == TaptapAuitManager.MayPlay then login.on_may_play() else refuse(code) end
   end)
 end
 
@@ -60,13 +58,13 @@ local function set_up_real_name(login)
   login:on_click(panel.btnRZTap, verify_with_store)
   login:on_click(panel.btnRZSelf, function() UIManagerTools.Instance:OpenAutiPanel() end)
   login:listen(AccountHandler.Instance.AutiCallBack, function(_, code)
-    if code ~= AccountRequest.Succeeded then return AccountRequest.finish("实名认证未被服务器接受") end
+    if code ~= account.Succeeded then return AccountRequest.finish("实名认证未被服务器接受") end
     AccountRequest.finish("实名认证成功")
     UserLoginManager.Instance:SetSuccessAuti()
   end)
   login:listen(UserLoginManager.Instance.OnAutiSuccess, function()
     panel.obj4:SetActive(false)
-    login:on_login_result(AccountRequest.Succeeded)
+    login:on_login_result(account.Succeeded)
   end)
 end
 

@@ -30,5 +30,5 @@ function RealName:verify()
     return self:complain(("认证未通过,还可尝试%d次"):format(check.autiReCount))
   end
   self:complain("")
-  AccountRequest.send(self, AccountRequest.RealName, UserLoginManager.Instance:GetUserIDStr(tostring(result)))
+  AccountRequest.send(self, account.RealName, UserLoginManager.Instance:GetUserIDStr(tostring(result)))
 end

@@ -1,11 +1,10 @@
 local Reward = Window.define("UIQLChouJiangShowPanel")
 
-local ONE_ENTRY = 1
 local CELLS_IN_A_ROW, TWO_ROWS_HIGH = 5, 540
 
 function Reward:OnAwake()
   local panel, queue, cells = self.panel, QLJiangLiManager.Instance, QLJiangLiUIManager.Instance
-  local is_single = queue.isOneOrAll == ONE_ENTRY
+  local is_single = queue.isOneOrAll == QLJiangLiManager.OneEntry
   panel.objUI1:SetActive(is_single)
   panel.objUI2:SetActive(not is_single)
   self:show_caption(is_single and panel.txUI1Name or panel.txUI2Name)

@@ -1,7 +1,7 @@
 -- What window controllers are written with; docs/scripting.md shows how.
 local Class = import("Class")
 
-local BUTTON_SOUND = 16002
+local BUTTON_SOUND = sound.Click
 
 -- The methods that every controller has.
 local Controller = {}

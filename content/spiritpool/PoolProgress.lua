@@ -1,5 +1,5 @@
 -- How far a character is on its way to the next breakthrough.
-local PoolProgress = { PLAYER_ID = 1000 }
+local PoolProgress = {}
 
 function PoolProgress.title(id)
   local character = QLHuoBanManager.Instance:GetPlayerAtr(id)

@@ -3,8 +3,6 @@ local PoolProgress = import("PoolProgress")
 
 local Breakthrough = Window.define("UIQLHuoBanShengJiPanel")
 
-local SPIRIT_POOL_OPCODE, BREAK_THROUGH, ASK_COST = 8, 8, 14
-local REALMS, SUB_LEVELS = 81, 10
 local PROMISE = "\n十阶之后晋入下一境界，实力大增。"
 local REFRESH_SECONDS = 0.1
 
@@ -16,20 +14,20 @@ function Breakthrough:OnAwake()
   self:on_click(panel.btnQieHuanJiaoSe, function() Window.open("UIHuoBanSelectPanel") end)
   self:listen(QLHuoBanSelectManager.Instance.OnMainIdChange, self.show_character)
   self:listen(pool.OnChanKanTuPo, self.take_cost)
-  self:listen(pool.OnHuoBanUp, function() self:request(ASK_COST) end)
+  self:listen(pool.OnHuoBanUp, function() self:request(spirit_pool.AskCost) end)
   self:every(REFRESH_SECONDS, self.refresh)
   self:show_character(QLHuoBanSelectManager.Instance.CurMainHuoBanId)
 end
 
 function Breakthrough:request(sub_code)
-  NetMsgCenter.Instance:SendMsg(SPIRIT_POOL_OPCODE, sub_code, UserLoginManager.Instance:GetUserID() .. ";" .. self.id)
+  NetMsgCenter.Instance:SendMsg(op.SpiritPool, sub_code, UserLoginManager.Instance:GetUserID() .. ";" .. self.id)
 end
 
 function Breakthrough:show_character(id)
   self.id, self.cost = id, QLLingChiManager.Instance:GetMaxXiuWei(QLHuoBanManager.Instance:GetPlayerAtr(id).Lv)
   PoolProgress.show_portrait(self.panel.huoBanTF, id)
   self.panel.userNameTx.text = PartnerList.name_of(QLHuoBanManager.Instance:GetHuoBanData(id))
-  self:request(ASK_COST)
+  self:request(spirit_pool.AskCost)
   self:refresh()
 end
 
@@ -40,20 +38,22 @@ end
 
 function Breakthrough:break_through()
   QLLingChiManager.Instance:ReportPendingGain(self.id)
-  self:request(BREAK_THROUGH)
+  self:request(spirit_pool.BreakThrough)
 end
 
 local function is_in_pool(id)
   for _, seated in ipairs(QLLingChiManager.Instance.huoBanMoLingMap) do
     if seated == id then return true end
   end
-  return id == PoolProgress.PLAYER_ID
+  return id == character.Player
 end
 
 -- Nothing at the peak.
 local function next_title(character)
-  if character.MinLv < SUB_LEVELS then return QLJingJieManager.Instance:GetTitle(character.Lv, character.MinLv + 1) end
-  if character.Lv < REALMS then return QLJingJieManager.Instance:GetTitle(character.Lv + 1, 1) end
+  if character.MinLv < realms.SubLevels then
+    return QLJingJieManager.Instance:GetTitle(character.Lv, character.MinLv + 1)
+  end
+  if character.Lv < realms.Count then return QLJingJieManager.Instance:GetTitle(character.Lv + 1, 1) end
 end
 
 -- What to tell the player, and whether the breakthrough can be made.

@@ -2,10 +2,7 @@ local PoolProgress = import("PoolProgress")
 
 local Pool = Window.define("UIQLLingChiXiuLianPanel")
 
-local PLAYER_ID = PoolProgress.PLAYER_ID
-local PLAYER_FIGURE = 0
-local FOUNDATION_PILL = 2003
-local GAIN_TEXT_OFFSET, GAIN_TEXT_KIND = Vector3(0, 80, 0), 1
+local GAIN_TEXT_OFFSET = Vector3(0, 80, 0)
 -- No event tells of the server's word on the player's cultivation.
 local REFRESH_SECONDS = 0.25
 local SHORTAGE_SECONDS = 11
@@ -43,7 +40,8 @@ end
 function Pool:figures()
   local figures = {}
   for _, figure in ipairs(self.panel.ui1Tf:GetComponentsInChildren("QLLCXiuLianItem")) do
-    if figure.id >= 0 then figures[figure.id == PLAYER_FIGURE and PLAYER_ID or figure.id] = figure end
+    local id = figure.id == QLLCXiuLianItem.PlayerFigure and character.Player or figure.id
+    if figure.id >= 0 then figures[id] = figure end
   end
   return figures
 end
@@ -71,13 +69,13 @@ function Pool:refresh()
     local id = portrait.huoBanData and portrait.huoBanData.Id
     portrait:SetTouXiangUp(figures[id] ~= nil and QLLingChiManager.Instance:IsXiuWeiUp(id))
   end
-  self.node:Find("pills/count"):GetComponent("Text").text = QLPropManager.Instance:GetData(FOUNDATION_PILL)
+  self.node:Find("pills/count"):GetComponent("Text").text = QLPropManager.Instance:GetData(item.FoundationPill)
 end
 
 function Pool:show_player_gain(gain)
-  if QLLingChiManager.Instance:IsXiuWeiUp(PLAYER_ID) then return end
+  if QLLingChiManager.Instance:IsXiuWeiUp(character.Player) then return end
   local message = ColorTools.GetColorWordMsg("+修为:" .. gain, ColorType.QingSe)
-  QLFightUiTxManager.Instance:ShowUiTxUIPos(message, self.panel.startPos[1] + GAIN_TEXT_OFFSET, GAIN_TEXT_KIND, 1)
+  QLFightUiTxManager.Instance:ShowUiTxUIPos(message, self.panel.startPos[1] + GAIN_TEXT_OFFSET, floating.Value, 1)
 end
 
 -- The notice stays for as long as every period renews it.

@@ -2,7 +2,7 @@ local TabWindow = import("TabWindow")
 
 local Character = Window.define("UIQLUserPlayPanel")
 
-local PLAYER_ID = 1000
+local PLAYER_ID = character.Player
 local CELL_TEMPLATE = "Assets/GameCS/QiluanXianlv/Res/tabs/OwnedItem.prefab"
 
 function Character:OnAwake()

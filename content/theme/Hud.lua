@@ -1,8 +1,7 @@
 -- Drives the <player-card/> and <currencies/> of a window: call Hud.attach(self) in its OnAwake.
 local Hud = {}
 
-local PLAYER_ID = 1000
-local CURRENCIES = { [2004] = "stones", [2005] = "cores" }
+local CURRENCIES = { [item.SpiritStone] = "stones", [item.SpiritCore] = "cores" }
 -- No event tells of a new name or realm.
 local CARD_REFRESH_SECONDS = 0.5
 
@@ -20,7 +19,7 @@ local function attach_card(window, card)
   refresh()
   window:every(CARD_REFRESH_SECONDS, refresh)
   window:on_click(card:GetComponent("Button"), function()
-    QLHuoBanSelectManager.Instance:SetMainId(PLAYER_ID)
+    QLHuoBanSelectManager.Instance:SetMainId(character.Player)
     Window.open("UIUserAttibutePanel")
   end)
 end

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/NamedConstants.h"
 #include "base/Singleton.h"
 #include "engine/scene/Component.h"
 #include "net/BaseHandler.h"
@@ -7,12 +8,7 @@
 namespace qiluan {
 
 /// The subcodes of `op::Heartbeat`.
-namespace heartbeat {
-
-inline constexpr int Probe = 0;
-inline constexpr int Answer = 1;
-
-}  // namespace heartbeat
+NAMED_CONSTANTS(heartbeat, (Probe, 0), (Answer, 1))
 
 /// Probes the server, and rebuilds the connection when the answers stop. Nothing else notices a dead link.
 class DetectHeartbeatManager : public Singleton<DetectHeartbeatManager> {

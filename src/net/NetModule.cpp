@@ -6,12 +6,14 @@
 #include "net/LinkSettings.h"
 #include "net/NetMsgCenter.h"
 #include "net/NetWorkTools.h"
+#include "net/Opcodes.h"
 #include "net/ReplyHandlers.h"
 
 namespace qiluan {
 namespace {
 
 void BindNet(ScriptApi& api) {
+  api.Names(op::Names, heartbeat::Names);
   SCRIPT_CLASS(api, NetMsgCenter, strIP, strPort)
       .Method("SendMsg", [](NetMsgCenter& link, int opCode, int subCode) { link.SendMsg(opCode, subCode); })
       .Method("SendMsg", [](NetMsgCenter& link, int opCode, int subCode, const Value& value) {

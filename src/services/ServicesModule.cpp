@@ -19,7 +19,7 @@ void RegisterServicesTypes() { RegisterTypes<UIAutiPanel, SMSDemo, PackeServerMa
 
 void BindServices(ScriptApi& api) {
   SCRIPT_CLASS(api, TaptapLoginManager, OnStartLogin);
-  SCRIPT_CLASS(api, TaptapAuitManager, StartAuthentication);
+  SCRIPT_CLASS(api, TaptapAuitManager, StartAuthentication, MayPlay);
   SCRIPT_CLASS(api, AutiManager, Load, Failed, Minor, Adult);
   api.Types<UIAutiPanel>();
 }

@@ -14,6 +14,8 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+NAMED_CONSTANTS(codes, (Ask, 4), (Refused, -2))
+
 enum class Grade { Plain, Rare = 5 };
 DESCRIBE_ENUM(Grade, Plain, Rare)
 
@@ -57,6 +59,7 @@ class InterpreterTest : public EngineTest {
         .Method("Kind", [](Market&, int) { return "number"; })
         .Method("Kind", [](Market&, std::string_view) { return "text"; });
     api.Types<Grade, Ware, Stall>();
+    api.Names(codes::Names);
     api.Function("open", [] { Market::Instance().opened.Raise(); });
     lua->Bind(std::move(api));
     Run("market = Market.Instance; node = Node.Create('n'); stall = node:AddComponent('Stall')");
@@ -88,6 +91,8 @@ TEST_F(InterpreterTest, ValuesCrossBothWays) {
       {"return ({[node] = 'same'})[stall:GetNode()]", "same"},
       {"local t = {}; return market:Echo(t) == t and market:Echo(node) == node and market:Echo(Ware(3)).id", "3"},
       {"local got; market.hook = function(n) got = n end; market.hook(6); return got", "6"},
+      {"return codes.Ask + codes.Refused", "2"},
+      {"function Market.Thrice(n) return 3 * n end; Market.Thrice = Market.Thrice; return Market.Thrice(2)", "6"},
   };
   for (const auto& [code, result] : cases) EXPECT_EQ(Run(code), result) << code;
 }
@@ -102,7 +107,6 @@ TEST_F(InterpreterTest, MistakesAreErrorsWithFileAndLine) {
       {"node:SetParent(stall)", "Node expected, got Stall"},
       {"return stall.missing", "Stall has no member missing"},
       {"return Grade.Missing", "Grade has no member Missing"},
-      {"stall.sold = 1", "no member sold to set"},
       {"stall.wares = {{id = 5}, {id = 'x'}}", "number expected"},
       {"local w = {}; w.parts = {w}; Ware(w)", "nested too deeply"},
       {"node:Child(3)", "case.lua:1:"},
@@ -111,6 +115,33 @@ TEST_F(InterpreterTest, MistakesAreErrorsWithFileAndLine) {
   for (const auto& [code, message] : cases) ExpectFailure(code, message);
   EXPECT_EQ(Run("return stall.wares[1].id"), "1");
   EXPECT_EQ(Run("return io or os or debug or require or package or load or dofile or loadfile"), "nil");
+}
+
+TEST_F(InterpreterTest, RefusalsSayWhatToDoInstead) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"stall.sold = function() end", "Stall.sold is an event, which cannot be set: join it with sold:Add(listener)"},
+      {"market.opened = nil", "Market.opened is an event, which cannot be set: join it with opened:Add(listener)"},
+      {"market.Quote = print", "Market.Quote is a method, which cannot be set"},
+      {"stall.GetNode = print", "Stall.GetNode is a method, which cannot be set"},
+      {"market.Tax = 4", "Market.Tax can only be read"},
+      {"stall.missing = 1", "Stall has no member missing to set"},
+      {"codes.Ask = 5", "codes.Ask is bound, and cannot be set"},
+      {"Grade.Rare = 1", "Grade.Rare is bound, and cannot be set"},
+      {"Market.Twice = print", "Market.Twice is bound, and cannot be set"},
+      {"Market.Instance = market", "Market.Instance is bound, and cannot be set"},
+      {"market.Quote('tea')",
+       "Quote is a method: call it with ':', as object:Quote(...); the object of Quote: Market expected, got string"},
+      {"market.Kind(1)",
+       "Kind is a method: call it with ':', as object:Kind(...); the object of Kind: Market expected, got number"},
+      {"stall.sold.Add(print)", "an event's Add, Remove and Clear are called with ':', as event:Add(listener)"},
+      {"market:Kind(true)",
+       "argument 1 of Kind: number expected, got boolean; or argument 1 of Kind: string expected, got boolean"},
+  };
+  for (const auto& [code, message] : cases) {
+    EXPECT_THAT([&] { Run(code); }, ThrowsMessage<Error>(testing::StrEq(std::string("case.lua:1: ") + message)))
+        << code;
+  }
+  EXPECT_EQ(Run("return market:Quote('tea')"), "tea 1 0");
 }
 
 TEST_F(InterpreterTest, NothingThatAScriptKeepsDangles) {

@@ -3,7 +3,6 @@ local alchemy = require("support.alchemy")
 local expect = require("support.expect")
 
 local MAIN, PILLS, FURNACES = alchemy.MAIN, alchemy.PILLS, alchemy.FURNACES
-local FOUNDATION, NASCENT = 2003, 2038
 
 local function count(field)
   return tonumber(text(MAIN, field))
@@ -22,10 +21,10 @@ tap("UIQLLingChiXiuLianPanel", "btnReturn")
 -- The last pill dropped is the choice, and leaving asks before it is lost.
 alchemy.tap_slot(2)
 expect.equal(text(PILLS, "nameTx"), "筑基丹")
-alchemy.drag_pill(FOUNDATION)
-alchemy.drag_pill(FOUNDATION)
+alchemy.drag_pill(item.FoundationPill)
+alchemy.drag_pill(item.FoundationPill)
 shot("UIQLDanYaoSelectPanel.png")
-alchemy.drag_pill(NASCENT)
+alchemy.drag_pill(item.NascentPill)
 expect.equal(text(PILLS, "scoreTF2/0.nuTx"), "x12")
 tap(PILLS, "btnClose")
 tap(PILLS, "btnSZYes")
@@ -50,8 +49,8 @@ expect.same(toasts(), { "青鸾神鼎,当前未拥有..." })
 expect.equal(alchemy.shown()[1], "陶泥炉")
 
 alchemy.switch_furnace(6002)
-alchemy.assign(3, FOUNDATION)
-alchemy.assign(4, NASCENT)
+alchemy.assign(3, item.FoundationPill)
+alchemy.assign(4, item.NascentPill)
 alchemy.tap_slot(4)
 tap(PILLS, "btnYiJianQingLi")
 alchemy.confirm(PILLS)
@@ -64,7 +63,7 @@ expect.eventually(function() return count("txYuanYingCount") == nascent + 100 en
 wait(0.4)
 expect.equal(text(MAIN, "danCaoItemMap[2]/gain"), "+10")
 shot("UIQLLianDanMainPanel.png")
-expect.equal(text(MAIN, "txDYCount"), QLPropManager.Instance:GetData(FOUNDATION))
+expect.equal(text(MAIN, "txDYCount"), QLPropManager.Instance:GetData(item.FoundationPill))
 alchemy.close()
 
 restart()

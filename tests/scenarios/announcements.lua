@@ -13,7 +13,7 @@ expect.equal(text(ANNO, "showTitleTx"), "修行须知")
 shot("UIAnnoPanel-text.png")
 tap(ANNO, "btnShowClose")
 
-reply(2, 1, AnnoDataDto{})
+reply(op.Announcements, announcements.List, AnnoDataDto{})
 expect.equal(is_shown(ANNO, "noMsgObj"), true)
 expect.equal(find(ANNO, "scallTF"):ChildCount(), 0)
 tap(ANNO, "btnClose")

@@ -3,10 +3,9 @@ local expect = require("support.expect")
 local fighters = require("support.fighters")
 local FIELD, BAR, REWARD = "UIQLMLFightPanel", "QLMainSelectPanelManager", "UIQLChouJiangShowPanel"
 local ATTRIBUTES = "UIUserAttibutePanel"
-local STONES = 2004
 
 local function floor() return tonumber(text(FIELD, "txCeng"):match("%d+")) end
-local function stones() return QLPropManager.Instance:GetPropCount(STONES).numberB end
+local function stones() return QLPropManager.Instance:GetPropCount(item.SpiritStone).numberB end
 local function is_advancing() return find(FIELD, "togNext").isOn end
 
 enter_game()
@@ -62,7 +61,7 @@ wait_for(REWARD)
 wait(2)
 tap(REWARD, "btnUI1Return")
 expect.equal(is_shown(FIELD, "objLingQu"), false)
-expect.equal(QLPropManager.Instance:GetData(2002), tostring(2 * (floor() - 1)))
+expect.equal(QLPropManager.Instance:GetData(item.AncientScroll), tostring(2 * (floor() - 1)))
 
 tap(BAR, "btnSelect1")
 expect.same(Node.FindWithTag("QLPlayer"), {})
@@ -72,7 +71,9 @@ expect.equal(stones(), before + 6 * 25, "idle income")
 
 local reported = 0
 for _, message in ipairs(sent()) do
-  if message.op == 6 and message.sub == 6 then reported = reported + tonumber(message.value:match(";(%d+)")) end
+  if message.op == op.Items and message.sub == items.ReportStones then
+    reported = reported + tonumber(message.value:match(";(%d+)"))
+  end
 end
 assert(reported > 0, "no stones were reported")
 

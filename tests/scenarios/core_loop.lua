@@ -1,12 +1,11 @@
 -- The whole game, by taps and drags: pills feed cultivation, which buys the realm that wins a floor.
 local alchemy = require("support.alchemy")
 local expect = require("support.expect")
-local fighters = require("support.fighters")
 
 local Field, Pool, Seats = "UIQLMLFightPanel", "UIQLLingChiXiuLianPanel", "UIQLLingChiSelectPanel"
 local Breakthrough = "UIQLHuoBanShengJiPanel"
-local PLAYER, PARTNER = fighters.PLAYER, 1009
-local FOUNDATION_PILL, LARGER_FURNACE = 2003, 6002
+local PLAYER, PARTNER = character.Player, 1009
+local LARGER_FURNACE = 6002
 local MINUTE = 60
 local BATCH = 120 -- of cultivation, in the second realm
 
@@ -20,7 +19,7 @@ local function standing(id)
 end
 
 local function pills()
-  return tonumber(QLPropManager.Instance:GetData(FOUNDATION_PILL))
+  return tonumber(QLPropManager.Instance:GetData(item.FoundationPill))
 end
 
 local function open_pool()
@@ -48,7 +47,7 @@ end
 enter_game()
 local first_pills = pills()
 alchemy.open()
-alchemy.assign(2, FOUNDATION_PILL)
+alchemy.assign(2, item.FoundationPill)
 alchemy.switch_furnace(LARGER_FURNACE)
 local furnace = alchemy.shown()
 alchemy.close()

@@ -43,7 +43,7 @@ expect.equal(after.script_kb <= before.script_kb + 2, true, "the script's memory
 
 sent()
 enter_game()
-expect.contains(sent(), { op = 0, sub = 16 })
+expect.contains(sent(), { op = op.Account, sub = account.QuickRegister })
 
 local SETTINGS = "UIQLSetPanel"
 UIManagerTools.Open(SETTINGS)
@@ -54,18 +54,19 @@ expect.equal(find(SETTINGS, "sliderBeiJing.value"), 1.0)
 tap(SETTINGS, "btnReturn")
 
 -- A reply of the wrong kind is an error line, which reading takes away.
-reply(0, 23, "no number")
-expect.contains(errors(), "reply 0/23 failed")
+local NOVICE_FAILED = ("reply %d/%d failed"):format(op.Account, account.NoviceFlag)
+reply(op.Account, account.NoviceFlag, "no number")
+expect.contains(errors(), NOVICE_FAILED)
 
 -- The same as raw bytes, in two halves.
 local sample <close> = assert(io.open(debug.getinfo(1, "S").source:match("@(.-)[^/]*$") .. "../data/text.frame", "rb"))
-local frame = sample:read(4) .. string.pack("<i4i4", 0, 23) .. sample:read("a"):sub(9)
+local frame = sample:read(4) .. string.pack("<i4i4", op.Account, account.NoviceFlag) .. sample:read("a"):sub(9)
 feed(frame:sub(1, 20))
 expect.same(errors(), {})
 feed(frame:sub(21))
-expect.contains(errors(), "reply 0/23 failed")
+expect.contains(errors(), NOVICE_FAILED)
 
-reply(0, 23, 0)
+reply(op.Account, account.NoviceFlag, account.Novice)
 expect.equal(is_open("UIQLXinShouPanel"), true)
 
 local old = find("UIQLXinShouPanel")
@@ -73,4 +74,6 @@ restart()
 expect.equal(is_alive(old), false)
 sent()
 enter_game()
-for _, message in ipairs(sent()) do expect.equal(message.op == 0 and message.sub == 16, false, "registered again") end
+for _, message in ipairs(sent()) do
+  expect.equal(message.op == op.Account and message.sub == account.QuickRegister, false, "registered again")
+end

@@ -2,7 +2,6 @@
 local expect = require("support.expect")
 
 local LineUp = "UILingShouPanel"
-local PARTNERS, CHANGE_LINE_UP = 5, 2
 
 local function open()
   tap("UIQLMLFightPanel", "btnLingShow")
@@ -35,7 +34,7 @@ end
 local function requests()
   local found = {}
   for _, message in ipairs(sent()) do
-    if message.op == PARTNERS and message.sub == CHANGE_LINE_UP then
+    if message.op == op.Partners and message.sub == partners.ChangeLineUp then
       table.insert(found, message.value:match("^" .. UserLoginManager.Instance:GetUserID() .. "(.*)"))
     end
   end

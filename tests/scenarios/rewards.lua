@@ -2,7 +2,6 @@
 local expect = require("support.expect")
 
 local POPUP = "UIQLChouJiangShowPanel"
-local ITEMS, SEARCH_RESULT = 6, 13
 
 local function batch(counts)
   local entries = {}
@@ -21,9 +20,11 @@ end
 
 enter_game()
 local queue = QLJiangLiManager.Instance
-queue:AddJiangLi(batch({{2004, 500}}), "每日签到")
+queue:AddJiangLi(batch({{item.SpiritStone, 500}}), "每日签到")
 queue:AddJiangLi({}, "空手而归")
-queue:AddJiangLi(batch({{2001, 30}, {2003, 12}, {2005, 1500}, {2011, 3}, {2023, 8}, {2030, 1}, {2037, 2}}), "秘境通关")
+local many = {{item.GoldStone, 30}, {item.FoundationPill, 12}, {item.SpiritCore, 1500}, {2011, 3},
+              {item.FirstMaterial, 8}, {2030, 1}, {2037, 2}}
+queue:AddJiangLi(batch(many), "秘境通关")
 
 wait_for(POPUP)
 expect.equal(text(POPUP, "txUI1Name"), "每日签到")
@@ -45,13 +46,13 @@ expect.equal(is_open(POPUP), false, "nothing is left to show")
 
 -- The three outcomes of a search.
 toasts()
-reply(ITEMS, SEARCH_RESULT, "1;0")
+reply(op.Items, items.SearchResult, "1;0")
 expect.same(toasts(), {"太古卷轴道具不足..."})
-reply(ITEMS, SEARCH_RESULT, "2;0")
+reply(op.Items, items.SearchResult, "2;0")
 expect.equal(text("RemindMsgManager", "txXB"), "未寻找到宝物...")
-reply(ITEMS, SEARCH_RESULT, "3")
+reply(op.Items, items.SearchResult, "3")
 expect.contains(errors(), "错误的数据...")
-reply(ITEMS, SEARCH_RESULT, "3;2003,7")
+reply(op.Items, items.SearchResult, "3;" .. item.FoundationPill .. ",7")
 wait_for(POPUP)
 expect.equal(text(POPUP, "oneTF/0.txNumber"), "x7")
 close_with("btnUI1Return")

@@ -44,7 +44,7 @@ expect.contains(read_help(7, "别的"), "别的|1:物资的交易渠道", "an un
 expect.contains(read_help(1004, "境界", "UIQLNeiRongPanel-realms.png"), "筑基")
 expect.contains(read_help(1005, "炼丹", "UIQLNeiRongPanel.png"), "1:离开炼丹界面后依旧会后台增加丹药...\n\n2:")
 
-local stone = QLPropDataManager.Instance:GetData(2004)
+local stone = QLPropDataManager.Instance:GetData(item.SpiritStone)
 local description = "修炼时服用;产出@color=#E21014>修为@/color>。"
 for index, layout in ipairs { "QLObjItem1", "QLObjItem2" } do
   QLObjXiangQingManager.Instance:OpenItem(index - 1, stone.Name .. ";" .. stone.ImgPath .. ";" .. description)

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "FrameWork/data/Table.h"
+#include "base/NamedConstants.h"
 #include "base/Singleton.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Node.h"
@@ -12,14 +13,15 @@
 namespace qiluan {
 
 /// Rows of the sound table.
-namespace sound {
-constexpr int Music = 16000;
-constexpr int Click = 16002;
-constexpr int Close = 16003;
-constexpr int Reward = 16005;
-constexpr int TreasureTree = 16006;
-constexpr int Blow = 16007;
-}  // namespace sound
+// clang-format off
+NAMED_CONSTANTS(sound,
+  (Music, 16000),
+  (Click, 16002),
+  (Close, 16003),
+  (Reward, 16005),
+  (TreasureTree, 16006),
+  (Blow, 16007))
+// clang-format on
 
 /// One sound.
 struct AudioData : TableRow {

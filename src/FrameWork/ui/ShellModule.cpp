@@ -45,6 +45,7 @@ void RegisterShellTypes() {
 }
 
 void BindShell(ScriptApi& api) {
+  api.Names(sound::Names);
   BindTools(api);
   SCRIPT_CLASS(api, AudioManager, PlayBgm, StopBgm, PlayBtn, SetBeiJingAu, SetAnNiuAu, SetEffectAu);
   SCRIPT_CLASS(api, RemindMsgManager, DebugLog, DebugLog2, DebugLog3);

@@ -50,8 +50,14 @@ Meaning LookUp(lua_State* lua, View record, std::string_view name) {
   return {};
 }
 
+const LuaBox& CheckEventBox(lua_State* lua) {
+  const LuaBox* box = ToBox(lua, 1);
+  if (!box) throw Error("an event's Add, Remove and Clear are called with ':', as event:Add(listener)");
+  return *box;
+}
+
 View CheckEvent(lua_State* lua) {
-  const View event = CheckBox(lua, 1).Get();
+  const View event = CheckEventBox(lua).Get();
   if (event.type->kind != Kind::Event) throw Error("a {} is no event", event.type->name);
   return event;
 }
@@ -68,7 +74,7 @@ int AddListener(lua_State* lua) {
 }
 
 int RemoveListener(lua_State* lua) {
-  if (CheckBox(lua, 1).IsAlive()) CheckEvent(lua).As<AnyEvent>().Remove(ListenerId{luaL_checkinteger(lua, 2)});
+  if (CheckEventBox(lua).IsAlive()) CheckEvent(lua).As<AnyEvent>().Remove(ListenerId{luaL_checkinteger(lua, 2)});
   return 0;
 }
 
@@ -110,6 +116,17 @@ int Index(lua_State* lua) {
   return 1;
 }
 
+/// Why `name` cannot be set on a `owner`, and what to do instead.
+Error RefusalToSet(std::string_view owner, std::string_view name, const Meaning& meaning) {
+  if (meaning.field.type && meaning.field.type->kind == Kind::Event) {
+    return Error("{}.{} is an event, which cannot be set: join it with {}:Add(listener)", owner, name, name);
+  }
+  if (meaning.overloads) return Error("{}.{} is a method, which cannot be set", owner, name);
+  if (meaning.getter) return Error("{}.{} can only be read", owner, name);
+  if (meaning.field.type) return Error("{}.{} holds a {}, which cannot be set", owner, name, meaning.field.type->name);
+  return Error("{} has no member {} to set", owner, name);
+}
+
 int NewIndex(lua_State* lua) {
   const LuaBox& box = CheckBox(lua, 1);
   const std::string name = luaL_checkstring(lua, 2);
@@ -117,7 +134,7 @@ int NewIndex(lua_State* lua) {
   lua_remove(lua, 2);
   if (meaning.setter) return CallNative(lua, name, *meaning.setter, 1, 2);
   const Type* type = meaning.field.type;
-  if (!type || !type->create || !type->copy) throw Error("{} has no member {} to set", box.view.type->name, name);
+  if (!type || !type->create || !type->copy) throw RefusalToSet(box.view.type->name, name, meaning);
 
   // A value that turns out not to fit must leave the member as it was.
   const auto value = type->create();

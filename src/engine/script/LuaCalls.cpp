@@ -11,6 +11,11 @@
 namespace qiluan {
 namespace {
 
+/// The value in place of a method's object is something else, as when a script calls `object.Method()`.
+struct NoObject : Error {
+  using Error::Error;
+};
+
 /// A function together with the script's arguments for it, converted.
 class PreparedCall {
  public:
@@ -27,7 +32,7 @@ class PreparedCall {
       try {
         arguments_.push_back(Convert(first + i, function.parameters[i]));
       } catch (const Error& failure) {
-        if (function.isMethod && i == 0) throw Error("the object of {}: {}", name, failure.what());
+        if (function.isMethod && i == 0) throw NoObject("the object of {}: {}", name, failure.what());
         throw Error("argument {} of {}: {}", function.isMethod ? i : i + 1, name, failure.what());
       }
     }
@@ -82,6 +87,19 @@ int IndexClass(lua_State* lua) {
   return CallNative(lua, name, *getter, 1, 0);
 }
 
+/// A script may add to a class, but not replace what is bound.
+int SetInClass(lua_State* lua) {
+  const std::string_view name = luaL_checkstring(lua, 2);
+  const NativeFunction* getter = FindValue(Upvalue<ScriptClass>(lua).getters, name);
+  lua_pushvalue(lua, 2);
+  const bool isBound = lua_rawget(lua, lua_upvalueindex(3)) != LUA_TNIL || (getter && !getter->isMethod);
+  const char* owner = lua_tostring(lua, lua_upvalueindex(2));
+  if (isBound) throw Error("{}.{} is bound, and cannot be set", owner, name);
+  lua_settop(lua, 3);
+  lua_rawset(lua, 1);
+  return 0;
+}
+
 /// `Class(a, b)` and `Class{name = a}` make a record; `Class(record)` copies one.
 int Construct(lua_State* lua) {
   const Type* type = Upvalue<ScriptClass>(lua).type;
@@ -106,19 +124,26 @@ int CallNative(lua_State* lua, std::string_view name, const NativeFunction& func
 
 int CallOverloads(lua_State* lua, const Overloads& overloads, Receiver receiver) {
   const int top = lua_gettop(lua);
-  std::string misfits;
+  std::vector<std::string> misfits;
+  bool lacksObject = true;
   for (const NativeFunction& function : overloads.second) {
     const int skipped = receiver == Receiver::Object && !function.isMethod && top > 0 ? 1 : 0;
     std::optional<PreparedCall> call;
     try {
       call.emplace(lua, overloads.first, function, 1 + skipped, top - skipped);
     } catch (const Error& misfit) {
-      misfits += (misfits.empty() ? "" : "; or ") + std::string(misfit.what());
+      lacksObject = lacksObject && dynamic_cast<const NoObject*>(&misfit);
+      if (!Contains(misfits, misfit.what())) misfits.emplace_back(misfit.what());
       lua_settop(lua, top);
     }
     if (call) return call->Invoke();
   }
-  throw Error("{}", misfits);
+  // Each overload would say the same, so it is said once.
+  if (lacksObject && !misfits.empty()) {
+    throw Error("{} is a method: call it with ':', as object:{}(...); {}", overloads.first, overloads.first,
+                misfits.front());
+  }
+  throw Error("{}", fmt::join(misfits, "; or "));
 }
 
 void PushOverloads(lua_State* lua, const Overloads& overloads, Receiver receiver) {
@@ -146,13 +171,36 @@ void PushClass(lua_State* lua, std::string_view name, const ScriptClass& bound) 
       lua_rawset(lua, -3);
     }
   }
+  for (const NamedConstant& constant : bound.constants) {
+    PushText(lua, constant.name);
+    lua_pushinteger(lua, constant.value);
+    lua_rawset(lua, -3);
+  }
 
-  const luaL_Reg methods[] = {{"__index", FromLua<IndexClass>}, {"__call", FromLua<Construct>}, {}};
   lua_newtable(lua);
   PushAddress(lua, &bound);
   PushText(lua, name);
-  luaL_setfuncs(lua, methods, 2);
+  lua_pushcclosure(lua, FromLua<IndexClass>, 2);
+  lua_setfield(lua, -2, "__index");
   lua_setmetatable(lua, -2);
+
+  // The global is a table of the script's own, such as `Window.open`, in front of the bound members.
+  const int members = lua_gettop(lua);
+  lua_newtable(lua);
+  lua_newtable(lua);
+  lua_pushvalue(lua, members);
+  lua_setfield(lua, -2, "__index");
+  PushAddress(lua, &bound);
+  PushText(lua, name);
+  lua_pushvalue(lua, members);
+  lua_pushcclosure(lua, FromLua<SetInClass>, 3);
+  lua_setfield(lua, -2, "__newindex");
+  PushAddress(lua, &bound);
+  PushText(lua, name);
+  lua_pushcclosure(lua, FromLua<Construct>, 2);
+  lua_setfield(lua, -2, "__call");
+  lua_setmetatable(lua, -2);
+  lua_remove(lua, members);
 }
 
 }  // namespace qiluan

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/NamedConstants.h"
 #include "engine/script/NativeFunction.h"
 
 /// Shows a class to the script under its own name, with its described data members, its `Instance` if it has one,
@@ -41,6 +42,7 @@ struct ScriptClass {
   ByName<NativeFunction> getters;
   ByName<NativeFunction> setters;
   std::vector<Member> fields;
+  std::vector<NamedConstant> constants;  ///< Beside the enumerators of `type`.
   bool byValue = false;
 };
 
@@ -159,6 +161,14 @@ class ScriptApi {
   template <class... Listed>
   void Types() {
     (AddClass(TypeOf<Listed>()), ...);
+  }
+
+  /// The globals that hold the constants of each `NAMED_CONSTANTS`, as `op.Account`: `api.Names(op::Names)`.
+  template <class... More>
+  void Names(const NamedConstants& names, const More&... more) {
+    auto& constants = classes_[std::string(names.space)].constants;
+    constants.insert(constants.end(), names.constants.begin(), names.constants.end());
+    (Names(more), ...);
   }
 
   /// A global table for functions that belong to no class; add them with `Static`.

@@ -3,11 +3,14 @@
 #include <array>
 
 #include "FrameWork/data/ExcelBase.h"
+#include "base/NamedConstants.h"
 
 namespace qiluan {
 
-/// The character id that stands for the player's own character, wherever partners have ids.
-inline constexpr int PlayerId = 1000;
+/// The character ids that the code names.
+NAMED_CONSTANTS(character, (Player, 1000))  // The player's own character, wherever partners have ids.
+
+inline constexpr int PlayerId = character::Player;
 
 /// The values that every fighter has, be it the player, a partner or an enemy.
 struct CombatValues {

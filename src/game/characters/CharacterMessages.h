@@ -1,34 +1,33 @@
 #pragma once
 
+#include "base/NamedConstants.h"
+
+namespace qiluan {
+
+// clang-format off
 /// The subcodes of `op::Cultivation`.
-namespace qiluan::cultivation {
-
-inline constexpr int AskRealm = 0;
-inline constexpr int Realm = 1;
-
-}  // namespace qiluan::cultivation
+NAMED_CONSTANTS(cultivation,
+  (AskRealm, 0),
+  (Realm, 1))
 
 /// The subcodes of `op::Attributes`.
-namespace qiluan::attributes {
-
-inline constexpr int AskPerson = 0;
-inline constexpr int Person = 1;
-inline constexpr int AskSkills = 2;
-inline constexpr int Skills = 3;
-
-}  // namespace qiluan::attributes
+NAMED_CONSTANTS(attributes,
+  (AskPerson, 0),
+  (Person, 1),
+  (AskSkills, 2),
+  (Skills, 3))
 
 /// The subcodes of `op::Partners`.
-namespace qiluan::partners {
+NAMED_CONSTANTS(partners,
+  (AskRoster, 0),
+  (Roster, 1),
+  (ChangeLineUp, 2),
+  (LineUp, 3),
+  (ChangeSkills, 4),
+  (AddedSkills, 7),
+  (NewPartner, 8),
+  (AskSeals, 9),
+  (Seals, 10))
+// clang-format on
 
-inline constexpr int AskRoster = 0;
-inline constexpr int Roster = 1;
-inline constexpr int ChangeLineUp = 2;
-inline constexpr int LineUp = 3;
-inline constexpr int ChangeSkills = 4;
-inline constexpr int AddedSkills = 7;
-inline constexpr int NewPartner = 8;
-inline constexpr int AskSeals = 9;
-inline constexpr int Seals = 10;
-
-}  // namespace qiluan::partners
+}  // namespace qiluan

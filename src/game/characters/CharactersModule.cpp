@@ -3,6 +3,7 @@
 #include "FrameWork/core/Feature.h"
 #include "FrameWork/ui/QLNeiRongManager.h"
 #include "engine/script/ScriptApi.h"
+#include "game/characters/CharacterMessages.h"
 #include "game/characters/QLAtrTools.h"
 #include "game/characters/UIUserAttibutePanel.h"
 #include "game/characters/partners/QLHongYinManager.h"
@@ -37,6 +38,7 @@ void RegisterCharacterTypes() {
 }
 
 void BindCharacters(ScriptApi& api) {
+  api.Names(cultivation::Names, attributes::Names, partners::Names, character::Names, realms::Names);
   SCRIPT_CLASS(api, QLUserPerManager, GetUserAttribute, GetUserXiuLianAttribute, GetSkillMap);
   SCRIPT_CLASS(api, QLAtrTools).Method("GetPower", [](QLAtrTools& tools, Ref<QLUserSelfAtr> values) {
     return tools.GetPower(*values);

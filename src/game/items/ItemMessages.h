@@ -1,36 +1,37 @@
 #pragma once
 
+#include "base/NamedConstants.h"
+
+namespace qiluan {
+
+// clang-format off
 /// The subcodes of `op::Items`.
-namespace qiluan::items {
-
-inline constexpr int OwnedIds = 1;
-inline constexpr int ReportCores = 2;
-inline constexpr int CoreCount = 3;
-/// With the user id as an integer it asks for `OwnedIds`; with the text "uid,id;id", for those items' `Counts`.
-inline constexpr int Ask = 4;
-inline constexpr int Counts = 5;
-inline constexpr int ReportStones = 6;
-inline constexpr int StoneCount = 7;
-inline constexpr int PillCount = 8;
-inline constexpr int CountChanged = 9;
-inline constexpr int AskMaterials = 10;
-inline constexpr int Materials = 11;
-inline constexpr int SearchResult = 13;
-
-}  // namespace qiluan::items
+NAMED_CONSTANTS(items,
+  (OwnedIds, 1),
+  (ReportCores, 2),
+  (CoreCount, 3),
+  (Ask, 4),  // With the user id as an integer it asks for `OwnedIds`; with the text "uid,id;id", for those items' `Counts`.
+  (Counts, 5),
+  (ReportStones, 6),
+  (StoneCount, 7),
+  (PillCount, 8),
+  (CountChanged, 9),
+  (AskMaterials, 10),
+  (Materials, 11),
+  (SearchResult, 13))
 
 /// The subcodes of `op::Equipment`.
-namespace qiluan::equipment {
+NAMED_CONSTANTS(equipment,
+  (AskOwned, 0),
+  (Owned, 1),
+  (AskAllWorn, 2),
+  (AllWorn, 3),
+  (AskWorn, 4),
+  (Worn, 5),
+  (OwnedChanged, 8),
+  (WornChanged, 9),
+  (TakeOffAll, 10),
+  (TookOffAll, 11))
+// clang-format on
 
-inline constexpr int AskOwned = 0;
-inline constexpr int Owned = 1;
-inline constexpr int AskAllWorn = 2;
-inline constexpr int AllWorn = 3;
-inline constexpr int AskWorn = 4;
-inline constexpr int Worn = 5;
-inline constexpr int OwnedChanged = 8;
-inline constexpr int WornChanged = 9;
-inline constexpr int TakeOffAll = 10;
-inline constexpr int TookOffAll = 11;
-
-}  // namespace qiluan::equipment
+}  // namespace qiluan

@@ -2,6 +2,8 @@
 
 #include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
+#include "game/items/ItemIds.h"
+#include "game/items/ItemMessages.h"
 #include "game/items/equipment/QLZhuangBeiData.h"
 #include "game/items/equipment/QLZhuangBeiHandler.h"
 #include "game/items/equipment/QLZhuangBeiManager.h"
@@ -16,6 +18,7 @@ namespace {
 void RegisterItemTypes() { RegisterTypes<QLPropConfigData, QLZhuangBeiDataConfig, QLZhuangBeiShuXingDataConfig>(); }
 
 void BindItems(ScriptApi& api) {
+  api.Names(items::Names, equipment::Names, item::Names);
   api.Types<NumberData, QLPropData>();
   SCRIPT_CLASS(api, QLPropManager, GetData, GetCountStr, GetPropCount, SetAllPropMap, IsHaveEnoughPropCount,
                ToolsReduceData, allPropMap)

@@ -26,6 +26,7 @@ void RegisterAccountTypes() {
 }
 
 void BindAccount(ScriptApi& api) {
+  api.Names(account::Names);
   SCRIPT_CLASS(api, UserLoginManager, GetUserID, GetUserIDStr, Login, GetLogin, SetIsLogin, SetAccount,
                ReadUserLoginSetting, WriteNewUserSetting, WriteUserSetting, WriteIpAndPort, GetAllServerMap,
                GetServerName, SetServerInit, SetSuccessAuti, OnRegisterSuccessMsgServer, Quit);

@@ -1,18 +1,14 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/NamedConstants.h"
 #include "base/Singleton.h"
 #include "net/BaseHandler.h"
 
 namespace qiluan {
 
 /// The subcodes of `op::Announcements`.
-namespace announcements {
-
-inline constexpr int Ask = 0;
-inline constexpr int List = 1;
-
-}  // namespace announcements
+NAMED_CONSTANTS(announcements, (Ask, 0), (List, 1))
 
 /// The latest list of the server's announcements.
 class AnnoManager : public Singleton<AnnoManager> {

@@ -12,6 +12,7 @@ namespace {
 void RegisterAnnouncementsTypes() { RegisterTypes<UIAnnoPanel, AnnoBtnMono>(); }
 
 void BindAnnouncements(ScriptApi& api) {
+  api.Names(announcements::Names);
   SCRIPT_CLASS(api, AnnoManager, GetData, ShowMsg);
   SCRIPT_CLASS(api, AnnoBtnMono, SetMsg);
   api.Class<AnnouncementHandler>();

@@ -5,6 +5,7 @@
 #include "base/Describe.h"
 #include "base/Event.h"
 #include "base/Singleton.h"
+#include "platform/StoreKit.h"
 
 namespace qiluan {
 
@@ -24,6 +25,8 @@ class TaptapAuitManager : public Singleton<TaptapAuitManager> {
   void EnterGameTime() const;
   void QuitGameTime() const;
   void Quit() const;
+
+  static constexpr int MayPlay = AntiAddictionKit::MayPlay;  ///< The verdict that lets the player in.
 
   bool useTapLogin = true;  ///< The kit knows the player from the store login.
   Event<int> OnAntiCallBack;

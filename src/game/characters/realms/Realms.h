@@ -2,13 +2,17 @@
 
 #include <string>
 
+#include "base/NamedConstants.h"
 #include "base/Singleton.h"
 #include "engine/scene/Component.h"
 
 namespace qiluan {
 
-inline constexpr int RealmCount = 81;
-inline constexpr int SubLevelCount = 10;
+/// How many realms there are, and how many sub-levels each has.
+NAMED_CONSTANTS(realms, (Count, 81), (SubLevels, 10))
+
+inline constexpr int RealmCount = realms::Count;
+inline constexpr int SubLevelCount = realms::SubLevels;
 
 // clang-format off
 /// The realms; each one's value is its level.

@@ -25,6 +25,7 @@ void RegisterOverlayTypes() {
 }
 
 void BindOverlay(ScriptApi& api) {
+  api.Names(floating::Names);
   SCRIPT_CLASS(api, QLFightUiTxManager, SetUiTf, ShowUiTxUIPos, Dispose);
   SCRIPT_CLASS(api, QLPropUIManager, Init);
 }

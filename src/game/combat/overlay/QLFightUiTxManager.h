@@ -3,19 +3,14 @@
 #include <string>
 
 #include "FrameWork/res/NodePool.h"
+#include "base/NamedConstants.h"
 #include "base/Singleton.h"
 #include "engine/ui/Text.h"
 
 namespace qiluan {
 
 /// The kinds of floating text, each with a motion of its own.
-namespace floating {
-inline constexpr int Value = 1;
-inline constexpr int Drop = 2;
-inline constexpr int SkillName = 3;
-inline constexpr int Notice = 4;
-inline constexpr int Attack = 5;
-}  // namespace floating
+NAMED_CONSTANTS(floating, (Value, 1), (Drop, 2), (SkillName, 3), (Notice, 4), (Attack, 5))
 
 /// Shows the rich texts (Tx) that float up over a fight. A kind that is none of `floating` shows nothing.
 class QLFightUiTxManager : public Singleton<QLFightUiTxManager> {

@@ -13,7 +13,7 @@ void RegisterRewardTypes() { RegisterTypes<UIQLChouJiangShowPanel, UiJiangLiItem
 
 void BindRewards(ScriptApi& api) {
   api.Types<QLJiangLiData>();
-  SCRIPT_CLASS(api, QLJiangLiManager, AddJiangLi, PlayOne, PlayAll, CloseJiangLi, GetAllMap, GetDisStr)
+  SCRIPT_CLASS(api, QLJiangLiManager, AddJiangLi, PlayOne, PlayAll, CloseJiangLi, GetAllMap, GetDisStr, OneEntry)
       .Method("GetOnePropQLJiangLiDataList", [](QLJiangLiManager& rewards, int propId, int count, int typeC) {
         return rewards.GetOnePropQLJiangLiDataList(propId, count, typeC);
       });

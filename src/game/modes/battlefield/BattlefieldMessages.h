@@ -1,16 +1,24 @@
 #pragma once
 
-/// The subcodes of `op::Battlefield`, and the codes in its replies.
-namespace qiluan::battlefield {
+#include "base/NamedConstants.h"
 
-inline constexpr int AskState = 0;
-inline constexpr int State = 1;
-inline constexpr int ReportFloor = 2;
-inline constexpr int FloorResult = 3;
-inline constexpr int ClaimReward = 4;
-inline constexpr int RewardResult = 5;
+namespace qiluan {
+
+/// The subcodes of `op::Battlefield`, and the codes in its replies.
+// clang-format off
+NAMED_CONSTANTS(battlefield,
+  (AskState, 0),
+  (State, 1),
+  (ReportFloor, 2),
+  (FloorResult, 3),
+  (ClaimReward, 4),
+  (RewardResult, 5))
+// clang-format on
+
+namespace battlefield {
 
 enum class FloorCode { FellBack, Cleared, TooSoon, BadStep, RealmTooLow, AlsoCleared };
 enum class RewardCode { AllClaimed = 1, NothingNew, Granted };
 
-}  // namespace qiluan::battlefield
+}  // namespace battlefield
+}  // namespace qiluan

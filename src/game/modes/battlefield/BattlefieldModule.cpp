@@ -4,6 +4,7 @@
 #include "engine/script/ScriptApi.h"
 #include "game/combat/FightModes.h"
 #include "game/modes/battlefield/BattlefieldFightMode.h"
+#include "game/modes/battlefield/BattlefieldMessages.h"
 #include "game/modes/battlefield/QLMoLingZhanChangManager.h"
 #include "game/modes/battlefield/UIQLMLFightPanel.h"
 #include "game/modes/battlefield/UserMoLingHandler.h"
@@ -19,6 +20,7 @@ void RegisterBattlefieldMode() {
 }
 
 void BindBattlefield(ScriptApi& api) {
+  api.Names(battlefield::Names);
   SCRIPT_CLASS(api, QLMoLingZhanChangManager, InitPanel, IsPartyKnown, StartLoadAllPlayer, SetIsOnFight,
                SetIsNextZiDong, GetAutoNext, GetCengShu, OnHuoBanListChange, Dispose);
   SCRIPT_CLASS(api, UIQLMLFightPanel, OpenJiaQun, OpenSheQu);

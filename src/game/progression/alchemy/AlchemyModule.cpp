@@ -2,6 +2,7 @@
 
 #include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
+#include "game/progression/alchemy/AlchemyMessages.h"
 #include "game/progression/alchemy/AlchemyPanels.h"
 #include "game/progression/alchemy/QLLianDanHandler.h"
 #include "game/progression/alchemy/QLLianDanLuManager.h"
@@ -20,6 +21,7 @@ void RegisterAlchemyTypes() {
 }
 
 void BindAlchemy(ScriptApi& api) {
+  api.Names(alchemy::Names);
   SCRIPT_CLASS(api, QLDanYaoDataManager, GetData, GetListData, GetDanYaoCaiLiaoDic);
   SCRIPT_CLASS(api, QLLianDanLuDataManager, GetConfig, GetData);
   SCRIPT_CLASS(api, QLLianDanManager, Init, LianDan, CreateDanYao, SetZhuJiDan, SetYuanYingDan, ServerSetLoadData,

@@ -61,7 +61,7 @@ void QLLingChiPlayerXLManager::LoadPlyerXiuLian(Handle<Node> parent, Vector3 pos
   loadUi->SetLocalPosition(position);
   const auto figure = loadUi->GetComponent<QLLCXiuLianItem>();
   const auto player = QLUserPerManager::Instance().GetUserAttribute();
-  if (figure && player) figure->Init(0, player->Name, 0, Vector3(1));
+  if (figure && player) figure->Init(QLLCXiuLianItem::PlayerFigure, player->Name, 0, Vector3(1));
 }
 
 void QLLingChiPlayerXLManager::Dispose() {

@@ -10,6 +10,7 @@ namespace qiluan {
 class QLLCXiuLianItem : public PooledCell {
  public:
   static constexpr const char* TemplatePath = "Assets/GameCS/QiluanXianlv/Res/qlfight/QLLCManItem.prefab";
+  static constexpr int PlayerFigure = 0;  ///< The `id` of the player's figure.
 
   void Init(int partnerId, std::string name, int place, Vector3 scale);
   void SetNameObj(bool show) { nameObj->SetActive(show); }
@@ -18,7 +19,7 @@ class QLLCXiuLianItem : public PooledCell {
   Handle<Text> nameTx;
   Handle<Node> scaleTf;
   Handle<Node> nameObj;  ///< The name plate.
-  int id = -1;           ///< 0 for the player, and -1 for nobody.
+  int id = -1;           ///< A partner, `PlayerFigure`, or -1 for nobody.
   int count = 0;         ///< Which of the pool's positions it has.
   DESCRIBE(QLLCXiuLianItem, (PooledCell), nameTx, scaleTf, nameObj, id, count)
 };

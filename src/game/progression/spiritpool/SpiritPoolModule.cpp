@@ -8,6 +8,7 @@
 #include "game/progression/spiritpool/QLLingChiXiuLianHandler.h"
 #include "game/progression/spiritpool/QLLingTiDataManager.h"
 #include "game/progression/spiritpool/SpiritPoolCells.h"
+#include "game/progression/spiritpool/SpiritPoolMessages.h"
 #include "game/progression/spiritpool/SpiritPoolPanels.h"
 #include "net/ReplyHandlers.h"
 
@@ -20,11 +21,13 @@ void RegisterSpiritPoolTypes() {
 }
 
 void BindSpiritPool(ScriptApi& api) {
+  api.Names(spirit_pool::Names);
   SCRIPT_CLASS(api, QLLingChiManager, GetMaxXiuWei, GetXiuWeiById, GetAllSZHuoBanData, IsXiuWeiUp, ReportPendingGain);
   SCRIPT_CLASS(api, QLLingChiPlayerXLManager, LoadPlyerXiuLian, Dispose);
   SCRIPT_CLASS(api, QLLingChiUiManager, Init, LoadAllHuoBan, ShowAddXiuWeiTx, DisposeAllObj, InitTouXiang,
                LoadAllTouXiangItem, Init2, LoadAllMap, LoadOneType, ClearTempHuoBanMap, GetListFiveTop, IsChangeHBList,
                SendChange, DisposeUi, Dispose);
+  SCRIPT_CLASS(api, QLLCXiuLianItem, PlayerFigure);
   SCRIPT_CLASS(api, UILingChiTouXiangItem, SetTouXiangUp);
   SCRIPT_CLASS(api, UiLCSelectItem, ShowImg, Show, banData);
 }
