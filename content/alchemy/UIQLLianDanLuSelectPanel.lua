@@ -41,7 +41,7 @@ end
 
 function FurnaceSelection:lock_unowned()
   for _, cell in ipairs(self.list.allLoad) do
-    cell:Find("content/lock"):SetActive(not is_owned(cell:GetComponent("UiLianDanLuObjSelectItem").record))
+    cell:Find("content/lock"):SetActive(not is_owned(cell:GetComponent("UiLianDanLuObjSelectItem").lianDanData))
   end
 end
 

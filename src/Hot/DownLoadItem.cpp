@@ -18,7 +18,12 @@ bool IsPlainFileName(std::string_view name) {
 DownLoadItem::DownLoadItem(std::string url, std::filesystem::path path, std::optional<std::string> fileName)
     : mUrl(std::move(url)),
       mSavePath(std::move(path)),
-      mFileName(std::move(fileName).value_or(mUrl.substr(mUrl.rfind('/') + 1))) {}
+      mFileName(std::move(fileName).value_or(mUrl.substr(mUrl.rfind('/') + 1))) {
+  const std::filesystem::path name(mFileName);
+  mFileNameWithOutExt = name.stem();
+  mFileExt = name.extension();
+  mSaveFilePath = mSavePath / mFileName;
+}
 
 Routine DownLoadItem::DownLoad(std::function<void()>) { co_await NextFrame(); }
 

@@ -31,9 +31,9 @@ class DownLoadItem {
   const std::string& Url() const { return mUrl; }
   const std::filesystem::path& SavePath() const { return mSavePath; }
   const std::string& FileName() const { return mFileName; }
-  std::string FileNameWithOutExt() const { return std::filesystem::path(mFileName).stem(); }
-  std::string FileExt() const { return std::filesystem::path(mFileName).extension(); }
-  std::filesystem::path SaveFilePath() const { return mSavePath / mFileName; }
+  const std::string& FileNameWithOutExt() const { return mFileNameWithOutExt; }
+  const std::string& FileExt() const { return mFileExt; }  ///< With its dot; empty for none.
+  const std::filesystem::path& SaveFilePath() const { return mSaveFilePath; }
   int64_t FileLength() const { return GetLength(); }
   int64_t CurLength() const { return GetCurLength(); }
   bool StartDownLoad() const { return mStartDownLoad; }
@@ -41,7 +41,10 @@ class DownLoadItem {
  protected:
   std::string mUrl;
   std::filesystem::path mSavePath;
+  std::string mFileNameWithOutExt;
+  std::string mFileExt;
   std::string mFileName;
+  std::filesystem::path mSaveFilePath;
   bool mStartDownLoad = false;
 };
 

@@ -29,7 +29,7 @@ float Fraction(float part, float whole) { return whole > 0 ? part / whole : 0; }
 
 fs::path DownloadedFile(std::string_view name) { return fs::path(PathManager::downLoadPatchPerPath()) / name; }
 fs::path PackagedFile(std::string_view name) { return fs::path(PathManager::abStreamingAssetPath()) / name; }
-fs::path UnpackedFile(std::string_view name) { return fs::path(PathManager::mInPackagePerPath()) / name; }
+fs::path UnpackedFile(std::string_view name) { return fs::path(HotPatchManager::mInPackPath()) / name; }
 
 bool IsDownloaded(const Patch& patch) {
   return IsPlainFileName(patch.Name) && MD5Manager::Instance().Matches(DownloadedFile(patch.Name), patch.Md5);
@@ -72,6 +72,8 @@ Ref<ServerInfo> StoreManifest(const HttpReply& reply) {
 }
 
 }  // namespace
+
+std::string HotPatchManager::mInPackPath() { return PathManager::mInPackagePerPath(); }
 
 void HotPatchManager::Init(Handle<Component> host) {
   mMono = std::move(host);

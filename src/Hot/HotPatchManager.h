@@ -48,6 +48,8 @@ class HotPatchManager : public Singleton<HotPatchManager> {
   /// Copies them out, and ends in `callback` or in `DownLoadError`.
   void StarUnpackFile(Callback callback);
   float GetUnPackProgress() const;
+  /// Where the enciphered bundles are copied out to.
+  static std::string mInPackPath();
 
   std::string mCurrentVersion;
   std::string mCurrentPackageName;

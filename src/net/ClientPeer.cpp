@@ -8,7 +8,6 @@ namespace {
 
 constexpr std::chrono::seconds ConnectLimit{3};
 constexpr std::chrono::seconds SendLimit{5};
-constexpr size_t ReceiveBufferSize = 1024;
 constexpr float MaintenanceToastSeconds = 4;
 
 }  // namespace
@@ -20,7 +19,7 @@ ClientPeer::ClientPeer() {
 void ClientPeer::Connect(const std::string& ip, int port) {
   const bool connected = Guarded("connecting", [&] {
     Socket().Connect(ip, port, ConnectLimit);
-    Socket().StartReceive(ReceiveBufferSize, std::bind_front(&ClientPeer::OnBytes, this),
+    Socket().StartReceive(receiveBuffer, std::bind_front(&ClientPeer::OnBytes, this),
                           std::bind_front(&ClientPeer::OnEnd, this));
   });
   if (const auto& messages = RemindMsgManager::Instance(); messages && !connected) {
@@ -71,9 +70,14 @@ TcpSocket& ClientPeer::Socket() {
 
 bool ClientPeer::OnBytes(std::string_view bytes) {
   receiveCache.append(bytes);
-  if (!Guarded("reading from the server", [this] { QueueWholeFrames(); })) {
-    StopReceiving();
-    return false;
+  if (!isProcessReceiveMsg) {
+    isProcessReceiveMsg = true;
+    const bool whole = Guarded("reading from the server", [this] { QueueWholeFrames(); });
+    isProcessReceiveMsg = false;
+    if (!whole) {
+      StopReceiving();
+      return false;
+    }
   }
   const std::lock_guard lock(mutex_);
   bytesReceived_ += std::ssize(bytes);

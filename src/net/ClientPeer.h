@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <chrono>
 #include <condition_variable>
 #include <cstdint>
@@ -56,7 +57,10 @@ class ClientPeer {
   std::unique_ptr<TcpSocket> clientSocket;
   NetMsg msg;
   int64_t bytesSent_ = 0;
-  std::string receiveCache;  ///< The receiving thread's alone.
+  // The receiving thread's alone.
+  std::array<char, 1024> receiveBuffer{};  ///< Each read goes here; a longer frame gathers in `receiveCache`.
+  std::string receiveCache;
+  bool isProcessReceiveMsg = false;  ///< While frames are cut from `receiveCache`.
 
   std::mutex mutex_;  ///< Guards all below.
   std::condition_variable progress_;

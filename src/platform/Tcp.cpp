@@ -64,11 +64,10 @@ asio::error_code WriteAll(tcp::socket& socket, std::string_view bytes, milliseco
 }  // namespace
 
 struct TcpSocket::Impl {
-  void Receive(size_t bufferSize, const OnBytes& onBytes, const OnEnd& onEnd) {
-    std::string buffer(bufferSize, '\0');
+  void Receive(std::span<char> buffer, const OnBytes& onBytes, const OnEnd& onEnd) {
     while (!closing) {
       asio::error_code failure;
-      const size_t size = socket.read_some(asio::buffer(buffer), failure);
+      const size_t size = socket.read_some(asio::buffer(buffer.data(), buffer.size()), failure);
       if (failure == asio::error::would_block) {
         WaitFor(socket, POLLIN, Forever);
       } else if (failure) {
@@ -117,8 +116,8 @@ void TcpSocket::Send(std::string_view bytes, milliseconds limit) {
   }
 }
 
-void TcpSocket::StartReceive(size_t bufferSize, OnBytes onBytes, OnEnd onEnd) {
-  impl_->receiver = std::thread(&Impl::Receive, impl_.get(), bufferSize, std::move(onBytes), std::move(onEnd));
+void TcpSocket::StartReceive(std::span<char> buffer, OnBytes onBytes, OnEnd onEnd) {
+  impl_->receiver = std::thread(&Impl::Receive, impl_.get(), buffer, std::move(onBytes), std::move(onEnd));
 }
 
 int TcpSocket::LocalPort() const { return impl_->localPort; }

@@ -25,8 +25,8 @@ class TcpSocket {
   void Connect(const std::string& ip, int port, std::chrono::milliseconds limit);
   /// Returns when all is written. A failure throws, and ends the connection, which may hold half of the bytes.
   void Send(std::string_view bytes, std::chrono::milliseconds limit);
-  /// Starts the receiving thread, which makes both calls.
-  void StartReceive(size_t bufferSize, OnBytes onBytes, OnEnd onEnd);
+  /// Starts the receiving thread, which makes both calls, and reads into `buffer` until the socket is destroyed.
+  void StartReceive(std::span<char> buffer, OnBytes onBytes, OnEnd onEnd);
 
   /// 0 unless `Connect` succeeded.
   int LocalPort() const;

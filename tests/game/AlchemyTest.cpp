@@ -146,7 +146,7 @@ TEST_F(Alchemy, TheFoundationPillIsListedOnlyUnderItsQuality) {
   const Handle<Node> parent = Root().uiWindRoot;
   const auto listed = [] {
     std::vector<int> ids;
-    for (const auto& cell : Pills().ShownCells<UiDanYaoItem>()) ids.push_back(cell->record->DanYaoId);
+    for (const auto& cell : Pills().ShownCells<UiDanYaoItem>()) ids.push_back(cell->danYaoData->DanYaoId);
     return ids;
   };
   Pills().InitCaiLaoIten(parent);

@@ -28,7 +28,7 @@ void Activate(const Handle<Node>& clone, const Handle<Node>& parent) {
 
 void ObjectManager::Init(Handle<Node> /*root*/, Handle<Node> recycleRoot) {
   recyclePoolTrs = std::move(recycleRoot);
-  RecordPool();
+  mResGameClassPool();
 }
 
 Handle<Node> ObjectManager::LoadInstaObj(std::string_view path, Handle<Node> parent, bool isBClear) {
@@ -209,7 +209,7 @@ ObjectManager::Record ObjectManager::TakeUsableIdle(uint32_t crc) {
 }
 
 ObjectManager::Record ObjectManager::NewRecord(uint32_t crc, bool bClear) {
-  Record record = RecordPool().Spawn();
+  Record record = mResGameClassPool().Spawn();
   record->mCrc = crc;
   record->mBClear = bClear;
   return record;
@@ -218,7 +218,7 @@ ObjectManager::Record ObjectManager::NewRecord(uint32_t crc, bool bClear) {
 void ObjectManager::RecycleRecord(Record record) {
   mResGUIDObjectDic.erase(record->mGuid);
   record->Reset();
-  RecordPool().Recycle(std::move(record));
+  mResGameClassPool().Recycle(std::move(record));
 }
 
 Handle<Node> ObjectManager::Clone(std::string_view path, Record record, Handle<Node> parent) {

@@ -66,7 +66,9 @@ class ObjectManager : public Singleton<ObjectManager> {
 
   static constexpr int PooledRecords = 100;
 
-  ClassObjectPool<ResourceGameObject>& RecordPool() { return GetOrCreateClassPool<ResourceGameObject>(PooledRecords); }
+  ClassObjectPool<ResourceGameObject>& mResGameClassPool() {
+    return GetOrCreateClassPool<ResourceGameObject>(PooledRecords);
+  }
   Record NewRecord(uint32_t crc, bool bClear);
   void RecycleRecord(Record record);
   /// As `GetResObjFromPool`, but first discards the clones that have died or have lost their template.

@@ -20,7 +20,11 @@
 //       void LoadAllMap(Handle<Node> uiTf) { Fill(uiTf, AllPills()); }
 //       DESCRIBE(PillList, (CellList))
 //     };
-//     struct PillCell : DragCell<PillList> { DESCRIBE(PillCell, (ItemCell)) };
+//     struct PillCell : DragCell<PillList> {
+//       Ref<Pill> pillData;
+//       Ref<Pill>& Data() override { return pillData; }
+//       DESCRIBE(PillCell, (ItemCell))
+//     };
 //     struct PillSlot : DropSlot<PillList> { DESCRIBE(PillSlot, (ItemSlot)) };
 
 namespace qiluan {
@@ -54,9 +58,10 @@ class CellList : public Singleton<List>, public CellPool {
     const auto cells = ShownCells<DragCell<List>>();
     for (const auto& cell : cells) cell->SetSelect(false);
     for (const auto& cell : cells) {
-      if (!cell->record || List::FaceOf(*cell->record).id != id) continue;
+      const Ref<Record>& shown = cell->Data();
+      if (!shown || List::FaceOf(*shown).id != id) continue;
       cell->SetSelect(true);
-      OnSelectData = cell->record;
+      OnSelectData = shown;
       OnSelectClick.Raise();
     }
   }
@@ -136,14 +141,17 @@ class DragCell : public ItemCell {
   void Init(Handle<Sprite> spM, std::string spMPath, int lv, Handle<Node> overlay, Ref<Record> data) {
     ItemCell::Init(spM, std::move(spMPath), lv, overlay);
     SetName(List::FaceOf(*data).name, lv);
-    record = data;
+    Data() = data;
   }
 
-  void OnSelectClick() override { List::Instance().SetActiveSelect(List::FaceOf(*record).id); }
+  /// The record shown, which each kind of cell keeps under a name of its own.
+  virtual Ref<Record>& Data() = 0;
+
+  void OnSelectClick() override { List::Instance().SetActiveSelect(List::FaceOf(*Data()).id); }
 
   void OnMyDragStart() override {
     LiftVisual();
-    List::Instance().OnDragHuoBanData = record;
+    List::Instance().OnDragHuoBanData = Data();
     OnSelectClick();
   }
 
@@ -155,8 +163,6 @@ class DragCell : public ItemCell {
     if (list.CurrentSelectItem && list.OnDragHuoBanData) OnDrop(*list.CurrentSelectItem, list.OnDragHuoBanData);
     list.OnDragHuoBanData = nullptr;
   }
-
-  Ref<Record> record;
 
  protected:
   virtual void OnDrop(DropSlot<List>& slot, Ref<Record> dropped) { List::Instance().PlaceInSlot(slot, dropped); }

@@ -44,9 +44,11 @@ class ItemCell : public PooledCell {
   Handle<Image> bgImg;          ///< The frame.
   Handle<Text> nameTx;
   HeldSprite spBgImg;
+  const std::string& spBgImgPath = spBgImg.Path();  ///< Where the sprite came from, and goes back to.
   HeldSprite spMan;
   Vector2 imgManPos;   ///< The pointer's, at the last step of the drag.
   Handle<Node> ui2Tf;  ///< Above the lists.
+  const std::string& spPath = spMan.Path();
   DESCRIBE(ItemCell, (PooledCell), manImg, shouImg, onSelectObj, dragMono, onDragObj, btnSelect, imgManParentTF, bgImg,
            nameTx)
 
@@ -77,6 +79,7 @@ class ItemSlot : public Component {
   Handle<Node> addImgObj;
   Handle<UIPointMono> pointMono;
   HeldSprite spMan;
+  const std::string& imgPath = spMan.Path();
   DESCRIBE(ItemSlot, (Component), uiBgImg, imgMan, imgManObj, addImgObj, pointMono)
 
  protected:

@@ -23,9 +23,11 @@ constexpr TabWindow TabWindows[] = {
 }  // namespace
 
 void QLMainSelectPanelManager::Init() {
-  for (int tab = 1; const Handle<Button>& button : TabButtons()) {
-    button->onClick.Add(this, [this, clicked = tab++] { OnTabClick(clicked); });
-  }
+  btnSelect1->onClick.Add(this, &QLMainSelectPanelManager::Onbtn1Click);
+  btnSelect2->onClick.Add(this, &QLMainSelectPanelManager::Onbtn2Click);
+  btnSelect3->onClick.Add(this, &QLMainSelectPanelManager::Onbtn3Click);
+  btnSelect4->onClick.Add(this, &QLMainSelectPanelManager::Onbtn4Click);
+  btnSelect5->onClick.Add(this, &QLMainSelectPanelManager::Onbtn5Click);
   btnSuoXiao->onClick.Add(this, &QLMainSelectPanelManager::OnbtnSuoXiaoClick);
   SetLvSelect(lvSelect);
   bar->SetActive(true);

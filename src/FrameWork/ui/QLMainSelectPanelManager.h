@@ -41,6 +41,11 @@ class QLMainSelectPanelManager : public MonoSingleton<QLMainSelectPanelManager> 
 
  private:
   std::array<Handle<Button>, TabCount> TabButtons() const;
+  void Onbtn1Click() { OnTabClick(1); }
+  void Onbtn2Click() { OnTabClick(2); }
+  void Onbtn3Click() { OnTabClick(3); }
+  void Onbtn4Click() { OnTabClick(4); }
+  void Onbtn5Click() { OnTabClick(5); }
   void OnTabClick(int tab);
   void OnbtnSuoXiaoClick();
 };

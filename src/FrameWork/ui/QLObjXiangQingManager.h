@@ -43,6 +43,7 @@ class DetailLayout : public Component {
 
   Handle<Image> imgSP;
   HeldSprite spMan;
+  const std::string& strPath = spMan.Path();  ///< Where `spMan` came from, and goes back to.
   Handle<Text> txName, txDis;
   Handle<Button> btnReturn;
   DESCRIBE(DetailLayout, (Component), imgSP, txName, txDis, btnReturn)

@@ -8,19 +8,15 @@ namespace {
 constexpr double MarqueeSeconds = 12.5;
 constexpr double BottomLineSeconds = 1.5;
 
-/// The queue and the flag are members of the component that runs this.
-Routine ShowInTurn(std::deque<std::string>* queue, bool* busy, Handle<Node> area, Handle<Text> label, double seconds) {
-  *busy = true;
-  while (!queue->empty()) {
-    label->text = std::move(queue->front());
-    queue->pop_front();
-    area->SetActive(true);
-    co_await Seconds(seconds);
-    area->SetActive(false);  // Also between two messages, which restarts its animation.
-  }
+std::string TakeFirst(std::deque<std::string>& queue) {
+  std::string first = std::move(queue.front());
+  queue.pop_front();
+  return first;
+}
+
+void Hide(const Handle<Node>& area, const Handle<Text>& label) {
   area->SetActive(false);
   label->text.clear();
-  *busy = false;
 }
 
 }  // namespace
@@ -46,8 +42,11 @@ void RemindMsgManager::DebugLog3(std::string msg) {
 
 void RemindMsgManager::OnEnable() {
   if (!allMsg.empty()) StartRoutine(ShowTx(toastSeconds_));
-  if (isGDing || !allGunDongMsg.empty()) PlayGD();
-  if (isXBing || !allXiaBuMsg.empty()) PlayXB();
+  // A message that the hiding cut short is not shown again.
+  if (std::exchange(isGDing, false)) Hide(objGD, txGD);
+  if (!allGunDongMsg.empty()) PlayGD();
+  if (std::exchange(isXBing, false)) Hide(objXB, txXB);
+  if (!allXiaBuMsg.empty()) PlayXB();
 }
 
 Routine RemindMsgManager::ShowTx(float time) {
@@ -60,8 +59,41 @@ Routine RemindMsgManager::ShowTx(float time) {
   showObj->SetActive(false);
 }
 
-void RemindMsgManager::PlayGD() { StartRoutine(ShowInTurn(&allGunDongMsg, &isGDing, objGD, txGD, MarqueeSeconds)); }
+void RemindMsgManager::PlayGD() {
+  // While the UI root is hidden no routine can start, so the message stays queued until `OnEnable`.
+  if (!GetNode().IsActiveInHierarchy()) return;
+  isGDing = true;
+  txGD->text = TakeFirst(allGunDongMsg);
+  objGD->SetActive(true);
+  StartRoutine(GDIng());
+}
 
-void RemindMsgManager::PlayXB() { StartRoutine(ShowInTurn(&allXiaBuMsg, &isXBing, objXB, txXB, BottomLineSeconds)); }
+Routine RemindMsgManager::GDIng() {
+  co_await Seconds(MarqueeSeconds);
+  Hide(objGD, txGD);  // Also between two messages, which restarts the area's animation.
+  if (allGunDongMsg.empty()) {
+    isGDing = false;
+  } else {
+    PlayGD();
+  }
+}
+
+void RemindMsgManager::PlayXB() {
+  if (!GetNode().IsActiveInHierarchy()) return;
+  isXBing = true;
+  txXB->text = TakeFirst(allXiaBuMsg);
+  objXB->SetActive(true);
+  StartRoutine(XBIng());
+}
+
+Routine RemindMsgManager::XBIng() {
+  co_await Seconds(BottomLineSeconds);
+  Hide(objXB, txXB);
+  if (allXiaBuMsg.empty()) {
+    isXBing = false;
+  } else {
+    PlayXB();
+  }
+}
 
 }  // namespace qiluan

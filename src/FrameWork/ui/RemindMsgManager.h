@@ -40,8 +40,11 @@ class RemindMsgManager : public MonoSingleton<RemindMsgManager> {
   /// Hiding the UI root ends the routines, so the queues are taken up again.
   void OnEnable() override;
   Routine ShowTx(float time);
+  /// Shows the first queued message of the marquee, for `GDIng` to hide.
   void PlayGD();
+  Routine GDIng();
   void PlayXB();
+  Routine XBIng();
 
   float toastSeconds_ = 0;  ///< Of the current run.
 };

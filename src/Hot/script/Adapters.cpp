@@ -50,8 +50,8 @@ void ScriptBehaviourAdapter::Register(ScriptApi& api) {
   });
 }
 
-void WindowAdapter::Adapter::OnAwake(const Value& parms) {
-  if (!Override("OnAwake", parms)) Window::OnAwake(parms);
+void WindowAdapter::Adapter::OnAwake(const Value& param) {
+  if (!Override("OnAwake", param)) Window::OnAwake(param);
 }
 
 void WindowAdapter::Adapter::OnClose() {

@@ -68,8 +68,8 @@ struct WindowAdapter {
    public:
     using ScriptProxy::ScriptProxy;
 
-    void OnAwake(const Value& parms) override;
-    void OnShow(const Value& parms) override { Forward("OnShow", parms); }
+    void OnAwake(const Value& param) override;
+    void OnShow(const Value& param) override { Forward("OnShow", param); }
     void OnUpdate() override { Forward("OnUpdate"); }
     void OnClose() override;
     void OnHide() override { Forward("OnHide"); }

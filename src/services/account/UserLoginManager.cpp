@@ -83,6 +83,8 @@ void UserLoginManager::Login(const std::string& account, const std::string& pass
   WriteUserSetting(account, password);
 }
 
+std::string UserLoginManager::perUserSettingPath() { return SettingFile::Path(); }
+
 Ref<UserSettingData> UserLoginManager::ReadUserLoginSetting() const {
   const auto setting = SettingFile::Read();
   if (setting && KeyStore::IsProtected(setting->Password)) {
@@ -114,7 +116,7 @@ void UserLoginManager::ChangeSetting(const std::function<void(UserSettingData&)>
   UserSettingData setting = saved ? *saved : UserSettingData();
   change(setting);
   WriteNewUserSetting(setting);
-  LogInfo("写入了新的文件:{}", SettingFile::Path());
+  LogInfo("写入了新的文件:{}", perUserSettingPath());
 }
 
 std::string UserLoginManager::GetServerName(int index) const { return index == 0 ? "孤光" : "坠梦"; }

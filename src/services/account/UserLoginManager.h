@@ -35,6 +35,8 @@ class UserLoginManager : public Singleton<UserLoginManager> {
   void SetIsLogin(bool loggedIn) { isAlreadyLogin = loggedIn; }
   void SetAccount(std::string account) { Account = std::move(account); }
 
+  /// The settings file, in the player's config folder.
+  static std::string perUserSettingPath();
   /// None when the file is missing or corrupt. The record holds the password in clear, the file never does.
   Ref<UserSettingData> ReadUserLoginSetting() const;
   void WriteNewUserSetting(const UserSettingData& data) const;

@@ -97,18 +97,22 @@ void OSSTools::PutObjWithStr(const std::string& fileName, const std::string& txt
 
 void OSSTools::AsyncPutObjFromLocal(std::string fileName, Path localPath, Action action) {
   if (!CheckUploadExists(localPath)) return;
-  Restart(thread, [=, this](const std::stop_token& stop) { Upload(fileName, localPath, stop, action); });
+  Restart(thread, [this, fileThreadName = std::move(fileName), localThreadPath = std::move(localPath),
+                   PutFinish = std::move(action)](const std::stop_token& stop) {
+    Upload(fileThreadName, localThreadPath, stop, PutFinish);
+  });
 }
 
 void OSSTools::AsyncPutObjectByProgress(std::string fileName, Path localPath, ProgressAction action) {
   if (!CheckUploadExists(localPath)) return;
-  Restart(thread, [=, this](const std::stop_token& stop) {
+  Restart(thread, [this, proFileName = std::move(fileName), proLocalPath = std::move(localPath),
+                   OnFinishByProgressCallBack = std::move(action)](const std::stop_token& stop) {
     Attempt("带有进度的上传的异常:", stop, [&] {
-      const ProgressReporter progress{putProgress, action};
+      const ProgressReporter progress{putProgress, OnFinishByProgressCallBack};
       putProgress = 0;
-      Client().Put(fileName, ReadFile(localPath), stop,
+      Client().Put(proFileName, ReadFile(proLocalPath), stop,
                    [&](const HttpProgress& bytes) { progress.Report(bytes.sent, bytes.toSend); });
-      LogInfo("文件{}上传成功!!!", fileName);
+      LogInfo("文件{}上传成功!!!", proFileName);
       progress.Finish();
     });
   });
@@ -119,21 +123,23 @@ void OSSTools::GetObjectSimple(const std::string& filePath, const Path& savePath
 }
 
 void OSSTools::AsyncGetObject(std::string filePath, Path savePath, Action action) {
-  Restart(threadGet, [=, this](const std::stop_token& stop) {
+  Restart(threadGet, [this, getFilePath = std::move(filePath), getSavePath = std::move(savePath),
+                      GetFileCallBack = std::move(action)](const std::stop_token& stop) {
     Attempt("多线程下载报错:", stop, [&] {
-      WriteFile(savePath, Client().Get(filePath, stop));
-      if (action) action();
+      WriteFile(getSavePath, Client().Get(getFilePath, stop));
+      if (GetFileCallBack) GetFileCallBack();
     });
   });
 }
 
 void OSSTools::AsyncGetObjectByProgress(std::string filePath, Path savePath, ProgressAction action) {
-  Restart(threadGet, [=, this](const std::stop_token& stop) {
+  Restart(threadGet, [this, getFilePathPro = std::move(filePath), getSavePathPro = std::move(savePath),
+                      GetDownLoadCallback = std::move(action)](const std::stop_token& stop) {
     Attempt("多线程带有进度条下载报错:", stop, [&] {
-      const ProgressReporter progress{getProgressBar, action};
+      const ProgressReporter progress{getProgressBar, GetDownLoadCallback};
       getProgressBar = 0;
       const auto watcher = [&](const HttpProgress& bytes) { progress.Report(bytes.received, bytes.toReceive); };
-      WriteFile(savePath, Client().Get(filePath, stop, watcher));
+      WriteFile(getSavePathPro, Client().Get(getFilePathPro, stop, watcher));
       progress.Finish();
     });
   });

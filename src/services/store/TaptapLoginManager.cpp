@@ -11,7 +11,7 @@ StoreLogin& Store() { return *StoreKit::Instance().login; }
 }  // namespace
 
 void TaptapLoginManager::Init() {
-  Store().InitLogin(StoreSettings::Current().clientId);
+  Store().InitLogin(clientID());
   isLogin = false;
   myProfile.reset();
   userTaptapIdStr.clear();

@@ -20,6 +20,9 @@ class TaptapLoginManager : public Singleton<TaptapLoginManager> {
   void CheckState() const;
   void Quit();
 
+  /// The game's id at the store, from the settings.
+  static const std::string& clientID() { return StoreSettings::Current().clientId; }
+
   bool isLogin = false;
   std::optional<StoreProfile> myProfile;
   std::string userTaptapIdStr;  ///< The account's union id.

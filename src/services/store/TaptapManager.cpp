@@ -24,7 +24,7 @@ void TaptapManager::Quit() {
 }
 
 void TaptapAuitManager::Init() {
-  Kit().Init({.gameId = StoreSettings::Current().clientId,
+  Kit().Init({.gameId = TaptapLoginManager::clientID(),
               .limitsPlayTime = true,
               .limitsPayment = true,
               .showsAccountSwitch = true,

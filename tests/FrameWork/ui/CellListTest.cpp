@@ -45,6 +45,9 @@ struct PillCell : DragCell<PillList> {
     onDragObj = Node::Create("picture", imgManParentTF);
     manImg = onDragObj->AddComponent<Image>();
   }
+  Ref<Pill>& Data() override { return pillData; }
+
+  Ref<Pill> pillData;
   DESCRIBE(PillCell, (ItemCell))
 };
 
@@ -72,7 +75,7 @@ struct CellListTest : PackageTest {
 
   std::vector<int> ShownIds() const {
     std::vector<int> ids;
-    for (const auto& cell : row->GetComponentsInChildren<PillCell>()) ids.push_back(cell->record->id);
+    for (const auto& cell : row->GetComponentsInChildren<PillCell>()) ids.push_back(cell->pillData->id);
     return ids;
   }
 

@@ -20,6 +20,9 @@ class QLHuoBanSelectUIManager : public PartnerList<QLHuoBanSelectUIManager> {
 /// A character in the list of the picker. Dropped on the slot, it becomes the picked one.
 class UiHuoBanObjSelectItem : public DragCell<QLHuoBanSelectUIManager> {
  public:
+  Ref<QLHuoBanData>& Data() override { return huoBanData; }
+
+  Ref<QLHuoBanData> huoBanData;
   DESCRIBE(UiHuoBanObjSelectItem, (ItemCell))
 
  private:

@@ -23,6 +23,9 @@ class QLHuoBanUiManager : public PartnerList<QLHuoBanUiManager> {
 
 /// A partner (LingShou) in the list of the line-up window.
 struct QLUiLingShouItem : DragCell<QLHuoBanUiManager> {
+  Ref<QLHuoBanData>& Data() override { return huoBanData; }
+
+  Ref<QLHuoBanData> huoBanData;
   DESCRIBE(QLUiLingShouItem, (ItemCell))
 };
 

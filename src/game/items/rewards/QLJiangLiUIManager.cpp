@@ -16,7 +16,7 @@ constexpr double SecondsPerCell = 0.3;
 void QLJiangLiUIManager::Init(Handle<Node> mOneTF, Handle<Node> mTwoTF, Handle<Node> mrectTF) {
   oneTf = std::move(mOneTF);
   twoTf = std::move(mTwoTF);
-  cells.recycleTF = std::move(mrectTF);
+  rectTf = std::move(mrectTF);
 }
 
 void QLJiangLiUIManager::LoadOne() {
@@ -29,14 +29,16 @@ void QLJiangLiUIManager::LoadAll() {
   StopPacing();
   cells.ClearAllCache();
   allTempId.clear();
+  nowIndex = 0;
   pacing_ = mono->StartRoutine(ShowJiangLi(QLJiangLiManager::Instance().GetAllMap()));
 }
 
 Routine QLJiangLiUIManager::ShowJiangLi(std::vector<QLJiangLiData> dataJL) {
-  for (const QLJiangLiData& entry : dataJL) {
+  for (; nowIndex < std::ssize(dataJL); ++nowIndex) {
     co_await Seconds(SecondsPerCell);
-    ShowCell(entry, twoTf);
+    ShowCell(dataJL[nowIndex], twoTf);
   }
+  nowIndex = 0;
 }
 
 void QLJiangLiUIManager::ShowCell(const QLJiangLiData& entry, Handle<Node> parent) {

@@ -46,7 +46,11 @@ class QLJiangLiUIManager : public Singleton<QLJiangLiUIManager> {
   Handle<Component> mono;
   Handle<Node> oneTf, twoTf;
   CellPool cells{"Assets/GameCS/QiluanXianlv/Res/qlfight/UiJiangLiItem.prefab", maxCount};
+  Handle<Node>& rectTf = cells.recycleTF;  ///< The parent of idle cells.
+  std::vector<Handle<Node>>& allLoadObj = cells.allLoad;
+  std::vector<Handle<Node>>& allObjPool = cells.poolMap;
   std::vector<int> allTempId;  ///< Of the entries on show, in their order.
+  int nowIndex = 0;            ///< The entry of `LoadAll` to show next.
   DESCRIBE(QLJiangLiUIManager, (), allTempId)
 
  private:

@@ -26,7 +26,9 @@ class UiJiangLiItem : public PooledCell {
   Handle<Node> objFxBG, objFX01, objFX02, objFX03, objFX04;
   Ref<QLJiangLiData> curData;
   HeldSprite spMan;
+  const std::string& pathImg = spMan.Path();
   HeldSprite spBK;
+  const std::string& pathBK = spBK.Path();
   DESCRIBE(UiJiangLiItem, (PooledCell), objBg, imgMan, imgBgColor, objBianKuang, imgBianKuang, objJiNengShu,
            txJiNengShuName, objNumber, objNumberBg, txNumber, txName, objFxBG, objFX01, objFX02, objFX03, objFX04)
 

@@ -35,8 +35,8 @@ void BindAlchemy(ScriptApi& api) {
   SCRIPT_CLASS(api, QLLianDanLuUIManager, Init, ClearTempHuoBanMap, SetActiveSelect, GetListFiveTop, GetObj, RecycleObj,
                LoadAllMap, LoadOneType, ClearAllCache, FirstClickOnUpdate, Dispose, allLoad, poolMap);
   SCRIPT_CLASS(api, LianDanUiItem, SetIndex, ShouImg, Dispose, EmptyLook, LockedLook, PillLook);
-  SCRIPT_CLASS(api, UiDanYaoItem, record);
-  SCRIPT_CLASS(api, UiLianDanLuObjSelectItem, record);
+  SCRIPT_CLASS(api, UiDanYaoItem, danYaoData);
+  SCRIPT_CLASS(api, UiLianDanLuObjSelectItem, lianDanData);
   SCRIPT_CLASS(api, UIDYSelectItem, ShowImg, Show, banData);
   SCRIPT_CLASS(api, UiLianDanPointItem, ShowImg, Show, banData);
 }

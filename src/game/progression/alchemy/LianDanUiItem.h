@@ -23,6 +23,7 @@ class LianDanUiItem : public Component {
   Handle<Image> addImg, sockImg, manImg;
   Handle<Node> addObj, sockObj, manObj;  ///< The three looks.
   HeldSprite manSp;
+  const std::string& manPath = manSp.Path();  ///< Where `manSp` came from, and goes back to.
   int danYaoId = 0;
   int lvsMap = 0;    ///< The last look.
   int setIndex = 0;  ///< Counts from 0.

@@ -33,6 +33,9 @@ class UiLianDanPointItem : public DropSlot<QLLianDanLuUIManager> {
 /// A furnace in the list.
 class UiLianDanLuObjSelectItem : public DragCell<QLLianDanLuUIManager> {
  public:
+  Ref<QLLianDanLuData>& Data() override { return lianDanData; }
+
+  Ref<QLLianDanLuData> lianDanData;
   DESCRIBE(UiLianDanLuObjSelectItem, (ItemCell))
 
  private:

@@ -72,6 +72,9 @@ class UIDYSelectItem : public DropSlot<QLLianDanUIManager> {
 /// A pill in the list.
 class UiDanYaoItem : public DragCell<QLLianDanUIManager> {
  public:
+  Ref<QLDanYaoData>& Data() override { return danYaoData; }
+
+  Ref<QLDanYaoData> danYaoData;
   DESCRIBE(UiDanYaoItem, (ItemCell))
 
  private:

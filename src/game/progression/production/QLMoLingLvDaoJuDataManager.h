@@ -28,6 +28,8 @@ class QLMoLingLvDaoJuDataManager
     : public TableManager<QLMoLingLvDaoJuDataManager, &QLMoLingJingJieDaoJuDataConfig::DataMap,
                           &QLMoLingJingJieDaoJuData::Lv> {
  public:
+  /// A copy of the row of the realm `lvMain`, or none.
+  Ref<QLMoLingJingJieDaoJuData> GetData(int lvMain) { return TableManager::GetData(lvMain); }
   /// The realm of a battlefield floor; 0 for one that the floor table lacks.
   int GetMainLv(int lv) const;
   /// The row of the floor that the player is on, or none.

@@ -14,16 +14,14 @@
 namespace qiluan {
 namespace {
 
-constexpr int IdleFigures = 6;
-constexpr int IdlePortraits = 6;
 constexpr Vector3 GainTextOffset{0, 80, 0};
 
 }  // namespace
 
 QLLingChiUiManager::QLLingChiUiManager()
     : PartnerList("Assets/GameCS/QiluanXianlv/Res/qlfight/UiLingChiShowItem.prefab"),
-      figures(QLLCXiuLianItem::TemplatePath, IdleFigures),
-      portraits("Assets/GameCS/QiluanXianlv/Res/qlfight/UILingChiTouXiangItem.prefab", IdlePortraits) {}
+      figures(QLLCXiuLianItem::TemplatePath, maxObjCount + 1),
+      portraits("Assets/GameCS/QiluanXianlv/Res/qlfight/UILingChiTouXiangItem.prefab", maxTouXiangPoolCount) {}
 
 void QLLingChiUiManager::Init(Handle<Node> parent, std::vector<Vector3> positions) {
   ui1ObjTf = std::move(parent);
@@ -68,7 +66,7 @@ void QLLingChiUiManager::LoadAllTouXiangItem(Handle<Node> parent) {
   for (const int id : ids) {
     const auto row = QLHuoBanDataManager::Instance().GetData(id);
     const auto portrait = row ? portraits.AddCell<UILingChiTouXiangItem>(parent) : nullptr;
-    if (portrait) portrait->Init(row->imgPath, row->PingZhiLv, portraits.recycleTF, row);
+    if (portrait) portrait->Init(row->imgPath, row->PingZhiLv, tfRey, row);
   }
 }
 

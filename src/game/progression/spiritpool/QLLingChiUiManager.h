@@ -24,7 +24,7 @@ class QLLingChiUiManager : public PartnerList<QLLingChiUiManager> {
   void ShowAddXiuWeiTx(std::string_view text) const;
   void DisposeAllObj() { figures.ReleaseAll(); }
 
-  void InitTouXiang(Handle<Node> /*tfScore*/, Handle<Node> uiRecycle) { portraits.recycleTF = std::move(uiRecycle); }
+  void InitTouXiang(Handle<Node> /*tfScore*/, Handle<Node> uiRecycle) { tfRey = std::move(uiRecycle); }
   /// Shows the seated partners, and then the player.
   void LoadAllTouXiangItem(Handle<Node> parent);
   /// Shows or hides the mark of a character who is ready to break through.
@@ -42,9 +42,18 @@ class QLLingChiUiManager : public PartnerList<QLLingChiUiManager> {
   /// Releases everything, and stops following the roster.
   void Dispose();
 
+  static constexpr int maxObjCount = 5;           ///< A figure is parked while at most this many are.
+  static constexpr int maxUiCount = maxCount;     ///< The same for the cards.
+  static constexpr int maxTouXiangPoolCount = 6;  ///< A portrait is parked while fewer than this many are.
+
   CellPool figures;
+  std::vector<Handle<Node>>& objHuoBanPool = figures.poolMap;
+  std::vector<Handle<Node>>& allLoadObjs = figures.allLoad;
   CellPool portraits;
-  Handle<Node> ui1ObjTf;  ///< The parent of the figures; else the window root.
+  std::vector<Handle<Node>>& touXiangPool = portraits.poolMap;
+  std::vector<Handle<Node>>& allTouXiangLoad = portraits.allLoad;
+  Handle<Node>& tfRey = portraits.recycleTF;  ///< Also where a dragged portrait goes.
+  Handle<Node> ui1ObjTf;                      ///< The parent of the figures; else the window root.
   std::vector<Vector3> posAll;
 
   DESCRIBE(QLLingChiUiManager, (Base))

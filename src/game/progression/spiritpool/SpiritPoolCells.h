@@ -46,6 +46,9 @@ class UILingChiTouXiangItem : public ItemCell {
 
 /// A partner in the list that the seats are filled from.
 struct UiLingChiShowItem : DragCell<QLLingChiUiManager> {
+  Ref<QLHuoBanData>& Data() override { return huoBanData; }
+
+  Ref<QLHuoBanData> huoBanData;
   DESCRIBE(UiLingChiShowItem, (ItemCell))
 };
 
