@@ -60,7 +60,8 @@ void RegisterCharacters() {
   auto& replies = ReplyHandlers::Instance();
   replies.Add<XiuLianAttributeHandler>(op::Cultivation);
   replies.Add<GeRenAttributeHandler>(op::Attributes);
-  replies.Add<UserHuoBanHandler>(op::Partners);
+  // The partner-progression replies of the same opcode lie outside these, with their own features.
+  replies.Add<UserHuoBanHandler>(op::Partners, {partners::Roster, partners::Seals});
   FeatureRegistry::Instance()
       .Add("characters")
       .Bind(BindCharacters)

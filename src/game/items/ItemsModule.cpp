@@ -36,7 +36,8 @@ void BindItems(ScriptApi& api) {
 void RegisterItems() {
   RegisterItemTypes();
   auto& replies = ReplyHandlers::Instance();
-  replies.Add<UserPropHandler>(op::Items);
+  // The expeditions' search of the same opcode lies outside these, with its own feature.
+  replies.Add<UserPropHandler>(op::Items, {items::OwnedIds, items::SearchResult});
   replies.Add<QLZhuangBeiHandler>(op::Equipment);
   FeatureRegistry::Instance()
       .Add("items")

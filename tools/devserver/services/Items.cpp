@@ -92,7 +92,7 @@ void ServeItems(Request& request) {
   }
 }
 
-const ServiceRegistration registration(op::Items, ServeItems);
+const ServiceRegistration registration(op::Items, ServeItems, {items::ReportCores, items::AskMaterials});
 
 }  // namespace
 }  // namespace qiluan::devserver

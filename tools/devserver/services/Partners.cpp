@@ -58,7 +58,7 @@ void ServePartners(Request& request) {
   }
 }
 
-const ServiceRegistration registration(op::Partners, ServePartners);
+const ServiceRegistration registration(op::Partners, ServePartners, {partners::AskRoster, partners::AskSeals});
 
 }  // namespace
 }  // namespace qiluan::devserver
