@@ -19,8 +19,9 @@ class RankedCalls {
 
   /// `name` says whose call it is in the refusal of a second one at the same rank.
   void Add(int rank, std::string name, Call call) {
-    const auto [place, added] = calls_.try_emplace(rank, Entry{std::move(name), std::move(call)});
-    if (!added) throw Error("rank {} is taken by {}, and {} asks for it", rank, place->second.name, name);
+    if (const auto taken = calls_.find(rank); taken != calls_.end())
+      throw Error("rank {} is taken by {}, and {} asks for it", rank, taken->second.name, name);
+    calls_.emplace(rank, Entry{std::move(name), std::move(call)});
   }
 
   /// In rank order. A call that throws stops the run; the rest do not run.

@@ -107,6 +107,11 @@ void Feature::End() {
 
 Feature& FeatureRegistry::Add(std::string name) { return features_.emplace_back(std::move(name)); }
 
+Feature* FeatureRegistry::Find(std::string_view name) {
+  const auto found = std::ranges::find(features_, name, &Feature::Name);
+  return found == features_.end() ? nullptr : &*found;
+}
+
 void FeatureRegistry::BindAll(ScriptApi& api) const {
   for (const Feature& feature : features_) {
     for (const auto& bind : feature.binders_) bind(api);

@@ -88,6 +88,8 @@ class FeatureRegistry : public Singleton<FeatureRegistry> {
   /// A new feature, whose reference stays valid.
   Feature& Add(std::string name);
   const std::deque<Feature>& All() const { return features_; }
+  /// The feature of that name, or null.
+  Feature* Find(std::string_view name);
 
   void BindAll(ScriptApi& api) const;
   void ReadAllSettings() const;
