@@ -48,8 +48,9 @@ TEST(EntryList, LoggedEntriesFollowTheComplaint) {
   const EntryList list{.misshapen = BadEntry::Log, .unreadable = BadEntry::Log, .complaint = "bad wave:"};
   EXPECT_EQ(Read("1,2;3;4,x;5,6", list), (Pairs{{1, 2}, {5, 6}}));
   EXPECT_THAT(errors.Take(), ElementsAre("bad wave:3", "bad wave:4,x"));
-  EXPECT_EQ(Read("1,2", list), (Pairs{{1, 2}}));
-  EXPECT_THAT(errors.Take(), IsEmpty());
+  const EntryList quietShape{.misshapen = BadEntry::Skip, .unreadable = BadEntry::Log, .complaint = "bad value:"};
+  EXPECT_EQ(Read("0;1,x;2,3", quietShape), (Pairs{{2, 3}}));
+  EXPECT_THAT(errors.Take(), ElementsAre("bad value:1,x"));
 }
 
 TEST(EntryList, TheTextForNoneAndTheEmptyText) {
