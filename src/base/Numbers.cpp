@@ -2,6 +2,7 @@
 
 #include <charconv>
 
+#include "base/EntryList.h"
 #include "base/Error.h"
 #include "base/Strings.h"
 
@@ -36,21 +37,13 @@ template float Parse(std::string_view);
 template double Parse(std::string_view);
 
 std::vector<int> ParseIntList(std::string_view text, char separator) {
-  std::vector<int> numbers;
-  if (text.empty()) return numbers;
-  for (const std::string_view field : Split(text, separator)) numbers.push_back(ParseInt(field));
-  return numbers;
+  const EntryList list{.entries = separator, .most = 1};
+  return *ReadEntries(text, list, IntField);
 }
 
 OrderedMap<int, int> ParseIntPairs(std::string_view text, char separator) {
-  OrderedMap<int, int> pairs;
-  for (const std::string_view entry : Split(text, separator)) {
-    if (const auto fields = TrySplit<2>(entry, ',')) {
-      const auto [key, value] = ParseInts(*fields);
-      pairs.try_emplace(key, value);
-    }
-  }
-  return pairs;
+  const EntryList list{.entries = separator, .misshapen = BadEntry::Skip, .repeated = RepeatedKey::KeepFirst};
+  return *ReadEntryMap(text, list, IntPair);
 }
 
 }  // namespace qiluan

@@ -1,6 +1,6 @@
 #include "game/combat/QLFightCreateObjManager.h"
 
-#include "base/Numbers.h"
+#include "base/EntryList.h"
 #include "base/Strings.h"
 #include "game/characters/partners/QLHuoBanManager.h"
 #include "game/characters/player/QLUserPerManager.h"
@@ -30,11 +30,8 @@ Handle<Node> GiveUp(Handle<Node> character, std::string_view complaint) {
 
 /// The ids of "id;id", without the pieces that are none.
 std::vector<int> SkillIds(std::string_view text) {
-  std::vector<int> ids;
-  for (const std::string_view piece : Split(text, ';')) {
-    if (const auto id = TryParse<int>(piece)) ids.push_back(*id);
-  }
-  return ids;
+  const EntryList list{.most = 1, .misshapen = BadEntry::Skip, .unreadable = BadEntry::Skip};
+  return *ReadEntries(text, list, TryIntField);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "services/account/UserLoginManager.h"
 
 #include "FrameWork/ui/RemindMsgManager.h"
+#include "base/EntryList.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "engine/Engine.h"
@@ -47,9 +48,15 @@ void UserLoginManager::Init(Handle<Component> host) {
 
   const LinkSettings& settings = LinkSettings::Current();
   const std::string strServerMap = settings.ServerList();
-  for (const std::string_view text : Split(strServerMap, '/')) {
-    if (const auto server = ParseServer(text)) serverMap.try_emplace(server->ip, server->port);
-  }
+  const EntryList list{.entries = '/',
+                       .fields = ';',
+                       .misshapen = BadEntry::Skip,
+                       .unreadable = BadEntry::Skip,
+                       .repeated = RepeatedKey::KeepFirst};
+  serverMap = *ReadEntryMap(strServerMap, list, [](EntryFields fields) {
+    const auto port = TryParse<int>(fields[1]);
+    return port ? std::optional(std::pair(std::string(fields[0]), *port)) : std::nullopt;
+  });
   curPort = settings.port;
   ChooseServer();
 

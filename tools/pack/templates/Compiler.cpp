@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "base/EntryList.h"
 #include "base/TypeOf.h"
 #include "engine/animation/Animator.h"
 #include "engine/assets/Bundle.h"
@@ -176,9 +177,11 @@ class Compiler {
     component.given.insert(path);
     if (variable.type->kind == Kind::Handle) return SetHandle(slot, path, value, where);
     if (HandleTarget(*variable.type)) {
-      for (const std::string_view entry : Split(value, ';')) {
-        SetHandle(slot, component.NextEntry(path), std::string(Trim(entry)), where);
-      }
+      const EntryList list{.most = 1, .none = std::nullopt};
+      ReadEachEntry(value, list, [&](EntryFields fields) {
+        SetHandle(slot, component.NextEntry(path), std::string(Trim(fields[0])), where);
+        return true;
+      });
       return;
     }
     const std::string text = SpellOut(*variable.type, value);

@@ -1,5 +1,6 @@
 #include "game/characters/partners/QLHuoBanManager.h"
 
+#include "base/EntryList.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "game/characters/CharacterMessages.h"
@@ -33,12 +34,13 @@ void QLHuoBanManager::ServerSetAllHuoBanMapData(const QLAllHuoBanDataMapDto& dat
 }
 
 void QLHuoBanManager::AddData(std::string_view str, int /*pingZhiLv*/) {
-  for (const std::string_view entry : Split(str, ';')) {
-    const auto fields = SplitExactly<4>(entry, ',');
-    if (!fields) continue;
-    const auto [id, lv, fuLv, addedSkills] = *fields;
-    AddPartner(ParseInt(id), ParseInt(lv), ParseInt(fuLv), addedSkills);
-  }
+  // Each entry is an id, a level, a sub-level and the added skills. A level or id that is no number throws, and the
+  // partners before it stay added.
+  const EntryList list{.least = 4, .most = 4, .misshapen = BadEntry::Log, .none = std::nullopt};
+  ReadEachEntry(str, list, [this](EntryFields fields) {
+    AddPartner(ParseInt(fields[0]), ParseInt(fields[1]), ParseInt(fields[2]), fields[3]);
+    return true;
+  });
 }
 
 void QLHuoBanManager::ServerAddNewHuoBan(int huoBanId) { AddPartner(huoBanId, 1, 1, None); }

@@ -1,25 +1,24 @@
 #include "game/combat/skills/QLSkillBaseData.h"
 
-#include "base/Numbers.h"
+#include "base/EntryList.h"
 #include "base/Strings.h"
 
 namespace qiluan {
 namespace {
 
 ImpactValues ReadImpactValues(const QLSkillData& row) {
-  ImpactValues values;
-  for (const std::string_view piece : Split(row.SkillImpactTeXingMap, ';')) {
-    const auto fields = TrySplit<2>(piece, ',');
-    if (!fields) continue;
-    const auto type = TryParse<int>((*fields)[0]);
-    const auto value = TryParse<float>((*fields)[1]);
-    if (type && value) {
-      values.try_emplace(*type, *value);
-    } else {
-      LogError("skill {} has a malformed impact value: {}", row.SkillId, piece);
-    }
-  }
-  return values;
+  // A piece without a pair, such as the "0" of a skill without values, is no fault.
+  const std::string complaint = fmt::format("skill {} has a malformed impact value: ", row.SkillId);
+  const EntryList list{.misshapen = BadEntry::Skip,
+                       .unreadable = BadEntry::Log,
+                       .repeated = RepeatedKey::KeepFirst,
+                       .complaint = complaint};
+  const auto values = ReadEntryMap(row.SkillImpactTeXingMap, list, [](EntryFields fields) {
+    const auto type = TryParse<int>(fields[0]);
+    const auto value = TryParse<float>(fields[1]);
+    return type && value ? std::optional(std::pair(*type, *value)) : std::nullopt;
+  });
+  return {values->begin(), values->end()};
 }
 
 }  // namespace

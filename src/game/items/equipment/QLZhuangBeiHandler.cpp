@@ -1,5 +1,6 @@
 #include "game/items/equipment/QLZhuangBeiHandler.h"
 
+#include "base/EntryList.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "game/items/ItemMessages.h"
@@ -36,11 +37,11 @@ void QLZhuangBeiHandler::R2CGetAllYongYouZBMap(std::string_view text) {
 }
 
 void QLZhuangBeiHandler::R2CGetAllUserForZBMap(std::string_view text) {
-  std::map<int, std::string> worn;
-  for (const std::string_view entry : Split(text, ';')) {
-    if (const auto fields = TrySplit<2>(entry, ',')) worn.try_emplace(ParseInt(fields->front()), fields->back());
-  }
-  Equipment().ServerSetWanJiaZBMap(std::move(worn));
+  const EntryList list{.misshapen = BadEntry::Skip, .repeated = RepeatedKey::KeepFirst};
+  const auto worn = ReadEntryMap(text, list, [](EntryFields fields) {
+    return std::optional(std::pair(ParseInt(fields[0]), std::string(fields[1])));
+  });
+  Equipment().ServerSetWanJiaZBMap({worn->begin(), worn->end()});
 }
 
 void QLZhuangBeiHandler::R2CGetOneZB(std::string_view text) {

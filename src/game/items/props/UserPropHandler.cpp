@@ -2,6 +2,7 @@
 #include "FrameWork/ui/RemindMsgManager.h"
 #include "game/items/rewards/QLJiangLiManager.h"
 
+#include "base/EntryList.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "game/items/ItemIds.h"
@@ -59,12 +60,13 @@ void UserPropHandler::R2CGetAllPropIdList(const QLUserAllPropIDListDto& dto) {
 }
 
 void UserPropHandler::R2CGetChangGuiProp(std::string_view text) {
-  for (const std::string_view entry : Split(text, '/')) {
-    const auto fields = TrySplit<2>(entry, ';');
-    if (!fields) return;
-    const auto [id, count] = *fields;
-    QLPropManager::Instance().SetDicPropMap(ParseInt(id), std::string(count));
-  }
+  // Each entry is stored as it is read: those before one without two fields stay, as do those before an id that
+  // is no number, which throws.
+  const EntryList list{.entries = '/', .fields = ';', .misshapen = BadEntry::Stop};
+  ReadEachEntry(text, list, [](EntryFields fields) {
+    QLPropManager::Instance().SetDicPropMap(ParseInt(fields[0]), std::string(fields[1]));
+    return true;
+  });
 }
 
 void UserPropHandler::R2CAddLingHe(const Value& value) {

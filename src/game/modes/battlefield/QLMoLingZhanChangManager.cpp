@@ -1,6 +1,7 @@
 #include "game/modes/battlefield/QLMoLingZhanChangManager.h"
 
 #include "FrameWork/core/GameStartManager.h"
+#include "base/EntryList.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "engine/Engine.h"
@@ -138,12 +139,14 @@ void QLMoLingZhanChangManager::CreateEnemy(Handle<Node> objTF, Handle<Node> uiTF
   if (!configData) return LogError("configData is null");
   const QLMoLingGKAtr* floor = configData->Find(currentCengShu);
   if (!floor) return;
-  for (const std::string_view entry : Split(floor->EnemyIDMap, ';')) {
-    const auto fields = SplitExactly<2>(entry, ',');
-    if (!fields) continue;
-    const auto [id, count] = ParseInts(*fields);
+  // Each entry is an enemy id and how many of it come; an id may have more than one entry. A count that is no
+  // number throws, and the enemies before it stay.
+  const EntryList list{.misshapen = BadEntry::Log, .none = std::nullopt};
+  ReadEachEntry(floor->EnemyIDMap, list, [&](EntryFields fields) {
+    const auto [id, count] = *IntPair(fields);
     for (int i = 0; i < count; ++i) CreateOneEnemy(objTF, uiTF, id, *floor);
-  }
+    return true;
+  });
 }
 
 void QLMoLingZhanChangManager::CreateOneEnemy(Handle<Node> objTF, Handle<Node> uiTF, int enemyId,

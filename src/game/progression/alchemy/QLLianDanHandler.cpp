@@ -1,5 +1,6 @@
 #include "game/progression/alchemy/QLLianDanHandler.h"
 
+#include "base/EntryList.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "game/items/ItemIds.h"
@@ -34,13 +35,11 @@ void QLLianDanHandler::R2CInitLianDanData(std::string_view text) {
   const auto [furnace, count, slots] = *fields;
   const int furnaceId = ParseInt(furnace);
   const int slotCount = ParseInt(count);
-  const auto entries = Split(slots, ',');
-  if (std::ssize(entries) != slotCount) return LogError("数据长度解析失败");
-
-  std::vector<int> pills;
-  // What follows a "." is the server's own.
-  for (const std::string_view entry : entries) pills.push_back(ParseInt(Split(entry, '.').front()));
-  QLLianDanManager::Instance().ServerSetLoadData(furnaceId, slotCount, std::move(pills));
+  // The number of slots is checked before any is read. What follows a "." in a slot is the server's own, and a slot
+  // that is no number throws.
+  const EntryList list{.entries = ',', .fields = '.', .least = 1, .most = EntryList::AnyNumber, .none = std::nullopt};
+  if (std::ranges::count(slots, list.entries) + 1 != slotCount) return LogError("数据长度解析失败");
+  QLLianDanManager::Instance().ServerSetLoadData(furnaceId, slotCount, *ReadEntries(slots, list, IntField));
 }
 
 void QLLianDanHandler::R2CAddZhuJiDan(const Value& value) {

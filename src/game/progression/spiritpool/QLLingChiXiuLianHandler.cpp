@@ -3,6 +3,7 @@
 
 #include "FrameWork/ui/ColorTools.h"
 #include "FrameWork/ui/RemindMsgManager.h"
+#include "base/EntryList.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "game/characters/partners/QLHuoBanManager.h"
@@ -87,15 +88,10 @@ void QLLingChiXiuLianHandler::OnReceive(int subCode, const Value& value) {
 }
 
 void QLLingChiXiuLianHandler::R2CRoster(std::string_view text) {
-  OrderedMap<int, int> roster;
-  if (text != "0") {
-    for (const std::string_view entry : Split(text, ';')) {
-      const auto fields = Split(entry, ',');
-      if (fields.size() < 2) return LogError("数据异常:{}", text);
-      roster[ParseInt(fields[0])] = ParseInt(fields[1]);
-    }
-  }
-  QLLingChiManager::Instance().SetMapServer(std::move(roster));
+  const EntryList list{.most = EntryList::AnyNumber, .repeated = RepeatedKey::KeepLast, .none = "0"};
+  auto roster = ReadEntryMap(text, list, IntPair);
+  if (!roster) return LogError("数据异常:{}", text);
+  QLLingChiManager::Instance().SetMapServer(std::move(*roster));
 }
 
 void QLLingChiXiuLianHandler::R2CPartnerCultivation(std::string_view text) {
