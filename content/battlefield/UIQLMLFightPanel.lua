@@ -5,11 +5,6 @@ local Battlefield = Window.define("UIQLMLFightPanel")
 local MAP = 1
 local PLAYER_ID = character.Player
 local BATTLEFIELD_OPCODE, CLAIM_REWARD = op.Battlefield, battlefield.ClaimReward
-local LINKED_WINDOWS = {
-  btnLingShow = "UILingShouPanel",
-  btnXiuLian = "UIQLLingChiXiuLianPanel",
-  btnSet = "UIQLSetPanel",
-}
 
 -- Effects belong to the world, so their camera must frame it as the stage does the bars.
 local function frame_effects(centre, scale)
@@ -21,9 +16,6 @@ end
 function Battlefield:OnAwake()
   local panel, field = self.panel, QLMoLingZhanChangManager.Instance
   Hud.attach(self)
-  for button, window in pairs(LINKED_WINDOWS) do
-    self:on_click(panel[button], function() Window.open(window) end)
-  end
   self:on_click(panel.btnWenHao, self.show_help)
   self:on_click(panel.btnSheQu, function() panel:OpenSheQu() end)
   self:on_click(panel.btnJiaQun, function() panel:OpenJiaQun() end)

@@ -2,18 +2,10 @@ local TabWindow = import("TabWindow")
 
 local Character = Window.define("UIQLUserPlayPanel")
 
-local PLAYER_ID = character.Player
 local CELL_TEMPLATE = "Assets/GameCS/QiluanXianlv/Res/tabs/OwnedItem.prefab"
 
 function Character:OnAwake()
-  local panel = self.panel
   TabWindow.attach(self, { "btnClose" })
-  self:on_click(panel.btnUserAttribute, function()
-    QLHuoBanSelectManager.Instance:SetMainId(PLAYER_ID)
-    Window.open("UIUserAttibutePanel")
-  end)
-  self:on_click(panel.btnXiuLian, function() Window.open("UIQLLingChiXiuLianPanel") end)
-  self:on_click(panel.btnLianDan, function() Window.open("UIQLLianDanMainPanel") end)
 
   self.cells = {}
   self:listen(QLPropManager.Instance.OnPropChange, self.show_item)

@@ -3,5 +3,5 @@ local TabWindow = import("TabWindow")
 local Modes = Window.define("UIQLWanFaPanel")
 
 function Modes:OnAwake()
-  TabWindow.attach(self, { "btnReturn", "btnMoLingZhanChang" })
+  TabWindow.attach(self, { "btnReturn" })
 end

@@ -1,5 +1,6 @@
 -- Every window that has a template is opened as a player would open it, and left again, and no button on the way is
--- dead. The explorer finds what taps alone lead to; only a window that needs more than that takes a step here.
+-- dead; every greyed entry says that it is not open yet. The explorer finds what taps alone lead to; only a window that
+-- needs more than that takes a step here.
 local expect = require("support.expect")
 local explorer = require("support.explorer")
 
@@ -8,6 +9,20 @@ local WAYS_INTO_THE_GAME = { btnLogin = true, btnTapLogin = true }
 local SECONDS_TO_SETTLE = 0.5
 
 local met = {}
+local tapped_entries = {}
+
+-- Each greyed entry on the screen, once.
+local function tap_greyed_entries()
+  for _, control in ipairs(controls()) do
+    local slot = control.node:GetComponent("EntrySlot")
+    if slot and not slot.isOpen and not tapped_entries[control.path] then
+      tapped_entries[control.path] = true
+      toasts()
+      tap(control.point)
+      expect.same(toasts(), { WindowEntries.NotOpenYet }, control.path)
+    end
+  end
+end
 
 local function inspect()
   expect.same(dead_buttons(), {}, "buttons without a listener")
@@ -18,6 +33,7 @@ local function inspect()
       shot(window .. ".png")
     end
   end
+  tap_greyed_entries()
 end
 
 local function meet(window)
@@ -62,6 +78,14 @@ explorer.go_home()
 tap(BATTLEFIELD, "togNext")
 expect.eventually(function() return is_shown(BATTLEFIELD, "objLingQu") end)
 explorer.explore(inspect)
+
+-- No built mode leaves the main panel yet, so the home window opens as the scene code reopens the main window.
+expect.equal(QLSceneUIManager.Instance.CurrentType, ScenePanelType.MainPanel)
+QLSceneUIManager.Instance:OpenPanelByUpOpenPanel()
+meet("UIQLHomePanel")
+tap("UIQLHomePanel", "btnMoLing")
+leave("UIQLHomePanel")
+explorer.go_home()
 
 local missed = {}
 for _, window in ipairs(all_windows()) do

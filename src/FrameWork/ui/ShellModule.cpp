@@ -5,6 +5,7 @@
 #include "FrameWork/tools/QLTimeTools.h"
 #include "FrameWork/tools/StringTools.h"
 #include "FrameWork/ui/ColorTools.h"
+#include "FrameWork/ui/EntrySlot.h"
 #include "FrameWork/ui/ItemCell.h"
 #include "FrameWork/ui/Movers.h"
 #include "FrameWork/ui/QLMainSelectPanelManager.h"
@@ -12,6 +13,8 @@
 #include "FrameWork/ui/QLObjXiangQingManager.h"
 #include "FrameWork/ui/RemindMsgManager.h"
 #include "FrameWork/ui/TabPanels.h"
+#include "FrameWork/ui/UIQLHomePanel.h"
+#include "FrameWork/ui/WindowEntries.h"
 #include "engine/animation/Animator.h"
 #include "engine/script/ScriptApi.h"
 #include "engine/ui/Controls.h"
@@ -40,6 +43,7 @@ void RegisterShellTypes() {
   RegisterTypes<Animator, AudioSource, AudioDataConfig, RemindMsgManager, QLMainSelectPanelManager>();
   RegisterTypes<UIQLNeiRongPanel, UIQLObjXiangQingPanel, QLObjItem1, QLObjItem2>();
   RegisterTypes<UIQLUserPlayPanel, UIQLWanFaPanel, UIQLYuLePanel, UIQLFuLiPanel>();
+  RegisterTypes<UIQLHomePanel, EntrySlot>();
   RegisterTypes<UIDragMono, UIDragA, UIPointMono, UIPointHideEnter, UICompatibility, ItemCell, ItemSlot>();
   RegisterTypes<QLImgMove, AutoRotation, MapBackdrop, SpriteLoader>();
 }
@@ -54,6 +58,11 @@ void BindShell(ScriptApi& api) {
                AlchemyHelp);
   SCRIPT_CLASS(api, QLObjXiangQingManager, OpenItem, OpenDetail, ItemLayout, SkillLayout);
   SCRIPT_CLASS(api, DetailLayout, Init, Dispose);
+  SCRIPT_CLASS(api, UIQLHomePanel, OpenUi);
+  SCRIPT_CLASS(api, WindowEntries, NotOpenYet)
+      .Method("Declare", [](WindowEntries& entries, std::string host, std::string control, std::string opens) {
+        entries.Declare({std::move(host), std::move(control), std::move(opens)});
+      });
   SCRIPT_CLASS(api, ItemCell, Init, SetName);
   SCRIPT_CLASS(api, ItemSlot, ClearImg);
   SCRIPT_CLASS(api, SpriteLoader, Show);
@@ -63,7 +72,7 @@ void BindShell(ScriptApi& api) {
 
 void RegisterShell() {
   RegisterShellTypes();
-  FeatureRegistry::Instance().Add("shell").Bind(BindShell);
+  FeatureRegistry::Instance().Add("shell").Bind(BindShell).Settings([] { HomeSettings::Current(); });
 }
 
 }  // namespace qiluan

@@ -3,13 +3,17 @@
 #include <utility>
 
 #include "FrameWork/res/ResourceManager.h"
+#include "FrameWork/ui/WindowEntries.h"
 #include "base/Containers.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
 
 namespace qiluan {
 
-void Window::OnAwake(const Value& /*parms*/) { SetInitSize(MyTransform); }
+void Window::OnAwake(const Value& /*parms*/) {
+  SetInitSize(MyTransform);
+  WindowEntries::Instance().Wire(*this);
+}
 
 void Window::OnClose() {
   for (const Handle<Button>& button : std::exchange(mAllButton, {})) {

@@ -22,7 +22,8 @@ DESCRIBE_ENUM(UIMsgID, None)
 /// may close itself from anywhere.
 class Window : public Object {
  public:
-  /// Once, before the window can be found by name. The base puts its object in the middle, unscaled and unturned.
+  /// Once, before the window can be found by name. The base puts its object in the middle, unscaled and unturned,
+  /// and wires its entry slots from the features' entries.
   virtual void OnAwake(const Value& parms);
   /// After `OnAwake`, and whenever the hidden window is shown again.
   virtual void OnShow(const Value& /*parms*/) {}

@@ -2,7 +2,9 @@
 
 #include "FrameWork/core/Feature.h"
 #include "FrameWork/ui/QLNeiRongManager.h"
+#include "FrameWork/ui/WindowEntries.h"
 #include "engine/script/ScriptApi.h"
+#include "game/characters/Attributes.h"
 #include "game/characters/CharacterMessages.h"
 #include "game/characters/QLAtrTools.h"
 #include "game/characters/UIUserAttibutePanel.h"
@@ -56,6 +58,8 @@ void BindCharacters(ScriptApi& api) {
 
 void RegisterCharacters() {
   RegisterCharacterTypes();
+  DeclareEntry("UIQLUserPlayPanel", "btnUserAttribute", "UIUserAttibutePanel",
+               [] { QLHuoBanSelectManager::Instance().SetMainId(PlayerId); });
   QLNeiRongManager::Instance().allRealmNames = [] { return QLJingJieManager::Instance().GetAllJingJingName(); };
   auto& replies = ReplyHandlers::Instance();
   replies.Add<XiuLianAttributeHandler>(op::Cultivation);

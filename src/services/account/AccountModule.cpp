@@ -1,6 +1,7 @@
 #include "services/account/AccountModule.h"
 
 #include "FrameWork/core/Feature.h"
+#include "FrameWork/ui/WindowEntries.h"
 #include "engine/script/ScriptApi.h"
 #include "net/NetMsgCenter.h"
 #include "net/ReplyHandlers.h"
@@ -41,6 +42,7 @@ void BindAccount(ScriptApi& api) {
 
 void RegisterAccount() {
   RegisterAccountTypes();
+  for (const char* host : {"UIQLMLFightPanel", "UIQLHomePanel"}) DeclareEntry(host, "btnSet", "UIQLSetPanel");
   ReplyHandlers::Instance().Add<AccountHandler>(op::Account);
   FeatureRegistry::Instance()
       .Add("account")

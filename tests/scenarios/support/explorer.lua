@@ -72,7 +72,13 @@ function explorer.follow(route, tap_last)
   return true
 end
 
---- Taps every button and toggle that can be reached from home, but the one that quits. Gives a list of
+-- It leads nowhere: it only says that its feature is not open yet.
+local function is_greyed_entry(control)
+  local slot = control.node:GetComponent("EntrySlot")
+  return slot ~= nil and not slot.isOpen
+end
+
+--- Taps every button and toggle that can be reached from home, but the one that quits and the greyed entries. Gives a list of
 --- `{window, route}` with the shortest route to each window that opened. `visit` is called after each route, and the
 --- controls whose names are keys of `avoided` are left alone; both are optional.
 function explorer.explore(visit, avoided)
@@ -87,7 +93,8 @@ function explorer.explore(visit, avoided)
       end
       for _, control in ipairs(controls()) do
         local is_tapped = control.kind == "button" or control.kind == "toggle"
-        local is_avoided = detour(control) == math.huge or avoided and avoided[control.node.name]
+        local is_avoided = detour(control) == math.huge or is_greyed_entry(control)
+          or avoided and avoided[control.node.name]
         if is_tapped and not is_avoided and not seen_controls[control.path] then
           seen_controls[control.path] = true
           local longer = { table.unpack(route) }

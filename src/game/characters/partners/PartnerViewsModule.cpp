@@ -1,6 +1,7 @@
 #include "game/characters/partners/PartnerViewsModule.h"
 
 #include "FrameWork/core/Feature.h"
+#include "FrameWork/ui/WindowEntries.h"
 #include "engine/script/ScriptApi.h"
 #include "game/characters/partners/PartnerPanels.h"
 #include "game/characters/partners/QLHuoBanSelectUIManager.h"
@@ -28,6 +29,7 @@ void BindPartnerViews(ScriptApi& api) {
 
 void RegisterPartnerViews() {
   RegisterPartnerViewTypes();
+  DeclareEntry("UIQLMLFightPanel", "btnLingShow", "UILingShouPanel");
   FeatureRegistry::Instance().Add("partner views").Bind(BindPartnerViews).AtGameDisposal(12, [] {
     QLHuoBanUiManager::Instance().Dispose();
   });

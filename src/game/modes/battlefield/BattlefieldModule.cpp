@@ -1,6 +1,8 @@
 #include "game/modes/battlefield/BattlefieldModule.h"
 
 #include "FrameWork/core/Feature.h"
+#include "FrameWork/ui/QLMainSelectPanelManager.h"
+#include "FrameWork/ui/WindowEntries.h"
 #include "engine/script/ScriptApi.h"
 #include "game/combat/FightModes.h"
 #include "game/modes/battlefield/BattlefieldFightMode.h"
@@ -19,6 +21,19 @@ void RegisterBattlefieldMode() {
   FightModes::Instance().Register(QLChanChuState::MoLing, std::make_unique<BattlefieldFightMode>());
 }
 
+// Both leave their window behind: the modes tab as the navigation bar leaves a tab, the home window as the game does
+// when it starts.
+void DeclareBattlefieldEntries() {
+  const auto chooseTheTab = [] {
+    if (const auto& bar = QLMainSelectPanelManager::Instance()) {
+      bar->SetLvSelect(QLMainSelectPanelManager::BattlefieldTab);
+    }
+  };
+  auto& entries = WindowEntries::Instance();
+  entries.Declare({"UIQLWanFaPanel", "btnMoLingZhanChang", "UIQLMLFightPanel", chooseTheTab, /*leavesHost=*/true});
+  entries.Declare({"UIQLHomePanel", "btnMoLing", "UIQLMLFightPanel", {}, /*leavesHost=*/true});
+}
+
 void BindBattlefield(ScriptApi& api) {
   api.Names(battlefield::Names);
   SCRIPT_CLASS(api, QLMoLingZhanChangManager, InitPanel, IsPartyKnown, StartLoadAllPlayer, SetIsOnFight,
@@ -31,6 +46,7 @@ void BindBattlefield(ScriptApi& api) {
 void RegisterBattlefield() {
   RegisterBattlefieldTypes();
   RegisterBattlefieldMode();
+  DeclareBattlefieldEntries();
   ReplyHandlers::Instance().Add<UserMoLingHandler>(op::Battlefield);
   auto& battlefield = QLMoLingZhanChangManager::Instance;
   FeatureRegistry::Instance()

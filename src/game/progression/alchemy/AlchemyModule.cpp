@@ -1,6 +1,7 @@
 #include "game/progression/alchemy/AlchemyModule.h"
 
 #include "FrameWork/core/Feature.h"
+#include "FrameWork/ui/WindowEntries.h"
 #include "engine/script/ScriptApi.h"
 #include "game/progression/alchemy/AlchemyMessages.h"
 #include "game/progression/alchemy/AlchemyPanels.h"
@@ -45,6 +46,8 @@ void BindAlchemy(ScriptApi& api) {
 
 void RegisterAlchemy() {
   RegisterAlchemyTypes();
+  for (const char* host : {"UIQLUserPlayPanel", "UIQLHomePanel"})
+    DeclareEntry(host, "btnLianDan", "UIQLLianDanMainPanel");
   ReplyHandlers::Instance().Add<QLLianDanHandler>(op::Alchemy);
   FeatureRegistry::Instance()
       .Add("alchemy")

@@ -1,6 +1,7 @@
 #include "game/progression/spiritpool/SpiritPoolModule.h"
 
 #include "FrameWork/core/Feature.h"
+#include "FrameWork/ui/WindowEntries.h"
 #include "engine/script/ScriptApi.h"
 #include "game/progression/spiritpool/QLLingChiManager.h"
 #include "game/progression/spiritpool/QLLingChiPlayerXLManager.h"
@@ -36,6 +37,9 @@ void BindSpiritPool(ScriptApi& api) {
 
 void RegisterSpiritPool() {
   RegisterSpiritPoolTypes();
+  for (const char* host : {"UIQLMLFightPanel", "UIQLUserPlayPanel", "UIQLHomePanel"}) {
+    DeclareEntry(host, "btnXiuLian", "UIQLLingChiXiuLianPanel");
+  }
   ReplyHandlers::Instance().Add<QLLingChiXiuLianHandler>(op::SpiritPool);
   FeatureRegistry::Instance()
       .Add("spirit pool")
