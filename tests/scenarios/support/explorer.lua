@@ -78,9 +78,9 @@ local function is_greyed_entry(control)
   return slot ~= nil and not slot.isOpen
 end
 
---- Taps every button and toggle that can be reached from home, but the one that quits and the greyed entries. Gives a list of
---- `{window, route}` with the shortest route to each window that opened. `visit` is called after each route, and the
---- controls whose names are keys of `avoided` are left alone; both are optional.
+--- Taps every button and toggle that can be reached from home, but the one that quits and the greyed entries. Gives a
+--- list of `{window, route}` with the shortest route to each window that opened. `visit` is called after each route,
+--- and the controls whose names are keys of `avoided` are left alone; both are optional.
 function explorer.explore(visit, avoided)
   local routes, seen_controls = { {} }, {}
   local found, seen_windows = {}, {}
