@@ -46,8 +46,9 @@ void BindAlchemy(ScriptApi& api) {
 
 void RegisterAlchemy() {
   RegisterAlchemyTypes();
-  for (const char* host : {"UIQLUserPlayPanel", "UIQLHomePanel"})
+  for (const char* host : {"UIQLUserPlayPanel", "UIQLHomePanel"}) {
     DeclareEntry(host, "btnLianDan", "UIQLLianDanMainPanel");
+  }
   ReplyHandlers::Instance().Add<QLLianDanHandler>(op::Alchemy);
   FeatureRegistry::Instance()
       .Add("alchemy")
