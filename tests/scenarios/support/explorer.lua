@@ -26,11 +26,17 @@ local function detour(control)
   return control.label == "退出游戏" and math.huge or 2
 end
 
+-- It leads nowhere: it only says that its feature is not open yet.
+local function is_greyed_entry(control)
+  local slot = control.node:GetComponent("EntrySlot")
+  return slot ~= nil and not slot.isOpen
+end
+
 local function likeliest_way_back(tries)
   local best, lowest = nil, math.huge
   for _, control in ipairs(controls()) do
     local cost = detour(control) + 3 * (tries[control.path] or 0)
-    if control.kind == "button" and cost < lowest then best, lowest = control, cost end
+    if control.kind == "button" and not is_greyed_entry(control) and cost < lowest then best, lowest = control, cost end
   end
   return best
 end
@@ -70,12 +76,6 @@ function explorer.follow(route, tap_last)
     wait(0.2)
   end
   return true
-end
-
--- It leads nowhere: it only says that its feature is not open yet.
-local function is_greyed_entry(control)
-  local slot = control.node:GetComponent("EntrySlot")
-  return slot ~= nil and not slot.isOpen
 end
 
 --- Taps every button and toggle that can be reached from home, but the one that quits and the greyed entries. Gives a
