@@ -59,10 +59,7 @@ void BindShell(ScriptApi& api) {
   SCRIPT_CLASS(api, QLObjXiangQingManager, OpenItem, OpenDetail, ItemLayout, SkillLayout);
   SCRIPT_CLASS(api, DetailLayout, Init, Dispose);
   SCRIPT_CLASS(api, UIQLHomePanel, OpenUi);
-  SCRIPT_CLASS(api, WindowEntries, NotOpenYet)
-      .Method("Declare", [](WindowEntries& entries, std::string host, std::string control, std::string opens) {
-        entries.Declare({std::move(host), std::move(control), std::move(opens)});
-      });
+  SCRIPT_CLASS(api, WindowEntries, NotOpenYet);
   SCRIPT_CLASS(api, ItemCell, Init, SetName);
   SCRIPT_CLASS(api, ItemSlot, ClearImg);
   SCRIPT_CLASS(api, SpriteLoader, Show);
