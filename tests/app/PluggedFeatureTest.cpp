@@ -1,4 +1,8 @@
 #include "FrameWork/core/Feature.h"
+#include "FrameWork/ui/TabPanels.h"
+#include "FrameWork/ui/UIManager.h"
+#include "FrameWork/ui/UIManagerTools.h"
+#include "FrameWork/ui/WindowEntries.h"
 #include "game/combat/FightModes.h"
 #include "game/combat/QLFightCreateObjManager.h"
 #include "game/items/ItemMessages.h"
@@ -49,6 +53,7 @@ Routine Tick() {
 void RegisterProbe() {
   ReplyHandlers::Instance().Add<ProbeHandler>(op::Items, {ProbeAsk, ProbeAnswer});
   FightModes::Instance().Register(ProbeMode, std::make_unique<class ProbeMode>());
+  DeclareEntry("UIQLWanFaPanel", "btnXianLv", "UIQLSetPanel", [] { Probe::Instance().replies.push_back("entry"); });
   FeatureRegistry::Instance().Add("probe").AtGameStart(3, [](Handle<Component> owner) {
     NetMsgCenter::Instance().SendMsg(op::Items, ProbeAsk);
     owner->StartRoutine(Tick());
@@ -76,6 +81,13 @@ TEST_F(PluggedFeature, IsReachedInItsPlaceAndEndsWhenDisposed) {
   Receive(op::Items, ProbeAnswer, "mine");
   Receive(op::Items, items::CountChanged, "2001,5");
   EXPECT_THAT(Probe::Instance().replies, ElementsAre("51 mine"));
+
+  UIManagerTools::Open("UIQLWanFaPanel");
+  WaitFor("UIQLWanFaPanel");
+  const auto modes = UIManager::Instance().FindWindowByName("UIQLWanFaPanel")->MyGameObj->GetComponent<UIQLWanFaPanel>();
+  modes->btnXianLv->onClick.Raise();
+  WaitFor("UIQLSetPanel");
+  EXPECT_THAT(Probe::Instance().replies, ElementsAre("51 mine", "entry"));
 
   QLUserChanChuManager::Instance().SetState(ProbeMode);
   EXPECT_EQ(QLFightCreateObjManager::Instance().GetDisFightPos(0), ProbeSight);
