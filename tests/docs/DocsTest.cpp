@@ -96,11 +96,25 @@ TEST_F(DocsEngineTest, BindingExamplesBindInARealInterpreter) {
   int bound = 0;
   for (const docs::CppExample& example : docs::CppExamples()) {
     if (!example.bind) continue;
+    ScriptApi own;
+    example.bind(own);
     ScriptApi api;
     BindEngine(api);
     example.bind(api);
     Interpreter lua({.instructionLimit = 1'000'000, .memoryLimit = 4 << 20});
-    EXPECT_NO_THROW(lua.Bind(std::move(api))) << example.where;
+    ASSERT_NO_THROW(lua.Bind(std::move(api))) << example.where;
+    // What the example binds is there under its names, constants with their values.
+    for (const auto& [name, bound] : own.Classes()) {
+      for (const auto& [function, overloads] : bound.functions) {
+        EXPECT_TRUE(lua.Compile({"case.lua", fmt::format("return {}.{} ~= nil", name, function)})().As<bool>())
+            << example.where << ": " << name << "." << function;
+      }
+      for (const NamedConstant& constant : bound.constants) {
+        EXPECT_EQ(lua.Compile({"case.lua", fmt::format("return {}.{}", name, constant.name)})().As<int>(),
+                  constant.value)
+            << example.where << ": " << name << "." << constant.name;
+      }
+    }
     ++bound;
   }
   EXPECT_GT(bound, 0);

@@ -1,5 +1,6 @@
 // Writes the `cpp` blocks of docs/ into one translation unit of the tests, so that an example that no longer compiles
 // fails the build, and names the markdown line. Each block goes into a namespace of its own, its includes before all.
+// Every block sees engine/script/ScriptApi.h, so that a fragment such as that of one header and one binding compiles.
 //
 //     ExtractCppExamples OUTPUT DOCS_FOLDER
 
