@@ -77,9 +77,12 @@ TEST(Docs, EveryBlockIsRunOrSaysWhyNot) {
     if (way.kind == Kind::Skipped) fmt::print("skipped {}: {}\n", Where(block), way.whyNot);
   }
   // A reader that found nothing would pass everything.
-  for (const Kind kind : {Kind::Scenario, Kind::WindowScript, Kind::Template, Kind::Table, Kind::Cpp}) {
-    EXPECT_FALSE(BlocksOf({kind}).empty()) << "no block of kind " << static_cast<int>(kind);
-  }
+  const std::pair<Kind, const char*> kinds[] = {{Kind::Scenario, "scenario"},
+                                                {Kind::WindowScript, "window script"},
+                                                {Kind::Template, "template"},
+                                                {Kind::Table, "table"},
+                                                {Kind::Cpp, "C++"}};
+  for (const auto& [kind, name] : kinds) EXPECT_FALSE(BlocksOf({kind}).empty()) << "no " << name << " block was found";
   std::vector<std::string> compiled;
   for (const docs::CppExample& example : docs::CppExamples()) compiled.push_back(example.where);
   std::vector<std::string> written;
