@@ -84,7 +84,8 @@ TEST_F(PluggedFeature, IsReachedInItsPlaceAndEndsWhenDisposed) {
 
   UIManagerTools::Open("UIQLWanFaPanel");
   WaitFor("UIQLWanFaPanel");
-  const auto modes = UIManager::Instance().FindWindowByName("UIQLWanFaPanel")->MyGameObj->GetComponent<UIQLWanFaPanel>();
+  const auto modes =
+      UIManager::Instance().FindWindowByName("UIQLWanFaPanel")->MyGameObj->GetComponent<UIQLWanFaPanel>();
   modes->btnXianLv->onClick.Raise();
   WaitFor("UIQLSetPanel");
   EXPECT_THAT(Probe::Instance().replies, ElementsAre("51 mine", "entry"));

@@ -30,7 +30,7 @@ using testing::IsEmpty;
 
 const fs::path Project = PROJECT_FOLDER;
 
-enum class Kind { Scenario, WindowScript, Template, Widgets, Table, Cpp, Skipped, Unknown };
+enum class Kind { Scenario, WindowScript, Template, Widgets, Table, Cpp, Quotation, Skipped, Unknown };
 
 /// How a block is run, and why one that is not isn't.
 struct Way {
@@ -42,12 +42,12 @@ Way WayOf(const MarkdownBlock& block) {
   const std::string& language = block.language;
   if (language == "lua")
     return {block.code.find("Window.define(") == std::string::npos ? Kind::Scenario : Kind::WindowScript};
+  if (!docs::QuotedFile(block).empty()) return {Kind::Quotation};
   if (language == "xml") return {block.code.starts_with("<widgets>") ? Kind::Widgets : Kind::Template};
   if (language == "tsv") return {Kind::Table};
   if (language == "cpp") return {Kind::Cpp};
   if (language == "sh") return {Kind::Skipped, "a shell command"};
   if (language == "text") return {Kind::Skipped, "a listing"};
-  if (language.empty()) return {Kind::Skipped, "no language, so it is read as text"};
   return {Kind::Unknown};
 }
 
@@ -77,17 +77,25 @@ TEST(Docs, EveryBlockIsRunOrSaysWhyNot) {
     if (way.kind == Kind::Skipped) fmt::print("skipped {}: {}\n", Where(block), way.whyNot);
   }
   // A reader that found nothing would pass everything.
-  const std::pair<Kind, const char*> kinds[] = {{Kind::Scenario, "scenario"},
-                                                {Kind::WindowScript, "window script"},
-                                                {Kind::Template, "template"},
-                                                {Kind::Table, "table"},
-                                                {Kind::Cpp, "C++"}};
+  const std::pair<Kind, const char*> kinds[] = {{Kind::Scenario, "scenario"}, {Kind::WindowScript, "window script"},
+                                                {Kind::Template, "template"}, {Kind::Table, "table"},
+                                                {Kind::Cpp, "C++"},           {Kind::Quotation, "quotation"}};
   for (const auto& [kind, name] : kinds) EXPECT_FALSE(BlocksOf({kind}).empty()) << "no " << name << " block was found";
   std::vector<std::string> compiled;
   for (const docs::CppExample& example : docs::CppExamples()) compiled.push_back(example.where);
   std::vector<std::string> written;
   for (const MarkdownBlock& block : BlocksOf({Kind::Cpp})) written.push_back(Where(block));
   EXPECT_EQ(compiled, written) << "the compiled examples are not those of docs/";
+}
+
+TEST(Docs, QuotationsAreWhatTheirFilesSay) {
+  for (const MarkdownBlock& block : BlocksOf({Kind::Quotation})) {
+    const std::string quoted = docs::QuotedFile(block);
+    std::ifstream in(Project / quoted);
+    const std::string source((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    const std::string code = block.code.substr(block.code.find('\n') + 1);
+    EXPECT_NE(source.find(code), std::string::npos) << Where(block) << " no longer quotes " << quoted;
+  }
 }
 
 class DocsEngineTest : public EngineTest {

@@ -26,7 +26,7 @@ int main(int argc, char** argv) {
   std::string list;
   int count = 0;
   for (const MarkdownBlock& block : qiluan::docs::ReadAllMarkdownBlocks(docs)) {
-    if (block.language != "cpp") continue;
+    if (block.language != "cpp" || !qiluan::docs::QuotedFile(block).empty()) continue;
     const std::string file = (docs.parent_path() / block.file).string();
     std::string body;
     std::istringstream lines(block.code);

@@ -17,6 +17,23 @@ struct MarkdownBlock {
   std::string code;
 };
 
+/// The file that a block quotes, as its first line names it ("// src/net/NetMsgCenter.cpp" in C++,
+/// "<!-- content/tabs/UIQLWanFaPanel.xml -->" in XML), or empty for a block of its own. A quotation is checked against
+/// its file rather than run.
+inline std::string QuotedFile(const MarkdownBlock& block) {
+  const std::string first = block.code.substr(0, block.code.find('\n'));
+  std::string path;
+  if (block.language == "cpp" && first.rfind("// ", 0) == 0) path = first.substr(3);
+  const std::string open = "<!-- ", close = " -->";
+  if (block.language == "xml" && first.rfind(open, 0) == 0 && first.size() > open.size() + close.size() &&
+      first.compare(first.size() - close.size(), close.size(), close) == 0)
+    path = first.substr(open.size(), first.size() - open.size() - close.size());
+  for (const char* root : {"src/", "tools/", "content/"}) {
+    if (path.rfind(root, 0) == 0) return path;
+  }
+  return {};
+}
+
 /// The blocks of one file, in order. An unclosed fence runs to the end of the file.
 inline std::vector<MarkdownBlock> ReadMarkdownBlocks(const std::filesystem::path& path, const std::string& shownAs) {
   std::ifstream in(path);

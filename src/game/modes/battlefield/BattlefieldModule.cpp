@@ -44,14 +44,14 @@ void BindBattlefield(ScriptApi& api) {
 }  // namespace
 
 void RegisterBattlefield() {
-  RegisterBattlefieldTypes();
-  RegisterBattlefieldMode();
-  DeclareBattlefieldEntries();
+  RegisterBattlefieldTypes();   // the classes its templates and tables name
+  RegisterBattlefieldMode();    // what combat asks while its fight runs
+  DeclareBattlefieldEntries();  // its buttons in the modes tab and the home window
   ReplyHandlers::Instance().Add<UserMoLingHandler>(op::Battlefield);
   auto& battlefield = QLMoLingZhanChangManager::Instance;
   FeatureRegistry::Instance()
       .Add("battlefield")
-      .Bind(BindBattlefield)
+      .Bind(BindBattlefield)  // what scripts may call
       .Settings([] { BattlefieldSettings::Current(); })
       .AtGameStart(6, [](Handle<Component> owner) { battlefield().Init(std::move(owner)); })
       .AtGameEntry(4, [] { battlefield().SetIsOnFight(true); })
