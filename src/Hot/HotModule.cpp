@@ -1,5 +1,3 @@
-#include "Hot/HotModule.h"
-
 #include "FrameWork/core/Feature.h"
 #include "FrameWork/core/GameStartManager.h"
 #include "FrameWork/res/AssetBundleManager.h"

@@ -1,35 +1,46 @@
 #include "app/Features.h"
 
-#include "FrameWork/core/CoreModule.h"
 #include "FrameWork/core/Feature.h"
-#include "FrameWork/ui/ShellModule.h"
-#include "Hot/HotModule.h"
-#include "Hot/script/ScriptModule.h"
 #include "base/TypeOf.h"
 #include "engine/scene/Node.h"
 #include "engine/script/EngineBindings.h"
 #include "engine/ui/UiModule.h"
-#include "game/characters/CharactersModule.h"
-#include "game/characters/partners/PartnerViewsModule.h"
-#include "game/combat/CombatModule.h"
-#include "game/combat/enemies/EnemiesModule.h"
-#include "game/combat/overlay/OverlayModule.h"
-#include "game/combat/skills/SkillsModule.h"
-#include "game/combat/stage/StageModule.h"
-#include "game/items/ItemsModule.h"
-#include "game/items/rewards/RewardsModule.h"
-#include "game/modes/battlefield/BattlefieldModule.h"
-#include "game/modes/dungeon/DungeonModule.h"
-#include "game/modes/secretrealm/SecretRealmModule.h"
-#include "game/progression/alchemy/AlchemyModule.h"
-#include "game/progression/production/ProductionModule.h"
-#include "game/progression/spiritpool/SpiritPoolModule.h"
-#include "net/NetModule.h"
-#include "services/ServicesModule.h"
-#include "services/account/AccountModule.h"
-#include "services/announcements/AnnouncementsModule.h"
 
 namespace qiluan {
+
+// Every feature of the game, a line each, in the order in which their bindings and settings are read; their steps in
+// the client's sequences go by rank. Register<Name>() lies in the feature's own <Name>Module.cpp.
+// clang-format off
+#define FOR_EACH_FEATURE(FEATURE) \
+  FEATURE(Core) \
+  FEATURE(ScriptHost) \
+  FEATURE(Shell) \
+  FEATURE(Net) \
+  FEATURE(Account) \
+  FEATURE(Announcements) \
+  FEATURE(Characters) \
+  FEATURE(PartnerViews) \
+  FEATURE(Items) \
+  FEATURE(Rewards) \
+  FEATURE(Stage) \
+  FEATURE(Overlay) \
+  FEATURE(Alchemy) \
+  FEATURE(Production) \
+  FEATURE(Skills) \
+  FEATURE(Enemies) \
+  FEATURE(Combat) \
+  FEATURE(Battlefield) \
+  FEATURE(SecretRealm) \
+  FEATURE(Dungeon) \
+  FEATURE(SpiritPool) \
+  FEATURE(OutsideServices) \
+  FEATURE(Hot)
+// clang-format on
+
+#define DECLARE_REGISTER(name) void Register##name();
+FOR_EACH_FEATURE(DECLARE_REGISTER)
+#undef DECLARE_REGISTER
+
 namespace {
 
 /// The engine knows no features; its types and bindings come first.
@@ -41,33 +52,12 @@ void RegisterEngine() {
 
 }  // namespace
 
-// One line a feature. The order is that of their bindings and settings; the sequences go by rank.
 void RegisterFeatures() {
   if (FeatureRegistry::Instance().isFilled) return;
   RegisterEngine();
-  RegisterCore();
-  RegisterScriptHost();
-  RegisterShell();
-  RegisterNet();
-  RegisterAccount();
-  RegisterAnnouncements();
-  RegisterCharacters();
-  RegisterPartnerViews();
-  RegisterItems();
-  RegisterRewards();
-  RegisterStage();
-  RegisterOverlay();
-  RegisterAlchemy();
-  RegisterProduction();
-  RegisterSkills();
-  RegisterEnemies();
-  RegisterCombat();
-  RegisterBattlefield();
-  RegisterSecretRealm();
-  RegisterDungeon();
-  RegisterSpiritPool();
-  RegisterOutsideServices();
-  RegisterHot();
+#define CALL_REGISTER(name) Register##name();
+  FOR_EACH_FEATURE(CALL_REGISTER)
+#undef CALL_REGISTER
   FeatureRegistry::Instance().isFilled = true;
 }
 

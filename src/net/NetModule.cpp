@@ -1,5 +1,3 @@
-#include "net/NetModule.h"
-
 #include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
 #include "net/DetectHeartbeatManager.h"

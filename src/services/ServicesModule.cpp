@@ -1,5 +1,3 @@
-#include "services/ServicesModule.h"
-
 #include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
 #include "platform/StoreKit.h"

@@ -1,5 +1,3 @@
-#include "FrameWork/core/CoreModule.h"
-
 #include "FrameWork/core/Feature.h"
 #include "FrameWork/core/GameSceneManager.h"
 #include "FrameWork/core/GameStartManager.h"

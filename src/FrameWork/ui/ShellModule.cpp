@@ -1,5 +1,3 @@
-#include "FrameWork/ui/ShellModule.h"
-
 #include "FrameWork/core/Feature.h"
 #include "FrameWork/tools/AudioManager.h"
 #include "FrameWork/tools/QLTimeTools.h"

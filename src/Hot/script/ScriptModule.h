@@ -7,7 +7,4 @@ class ScriptApi;
 /// The adaptors, the value types, the host itself and its samples: what a script has whatever the client adds.
 void BindScriptHost(ScriptApi& api);
 
-/// The script host and the window manager's bindings.
-void RegisterScriptHost();
-
 }  // namespace qiluan

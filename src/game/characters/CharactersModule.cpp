@@ -1,5 +1,3 @@
-#include "game/characters/CharactersModule.h"
-
 #include "FrameWork/core/Feature.h"
 #include "FrameWork/ui/QLNeiRongManager.h"
 #include "FrameWork/ui/WindowEntries.h"

@@ -1,5 +1,3 @@
-#include "game/combat/CombatModule.h"
-
 #include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
 #include "game/combat/QLUserChanChuManager.h"

@@ -1,5 +1,3 @@
-#include "services/account/AccountModule.h"
-
 #include "FrameWork/core/Feature.h"
 #include "FrameWork/ui/WindowEntries.h"
 #include "engine/script/ScriptApi.h"

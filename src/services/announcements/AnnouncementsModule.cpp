@@ -1,5 +1,3 @@
-#include "services/announcements/AnnouncementsModule.h"
-
 #include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
 #include "net/ReplyHandlers.h"

@@ -1,5 +1,3 @@
-#include "game/combat/enemies/EnemiesModule.h"
-
 #include "base/TypeOf.h"
 #include "game/combat/enemies/QLEnemyAtr.h"
 

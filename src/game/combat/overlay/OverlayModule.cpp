@@ -1,5 +1,3 @@
-#include "game/combat/overlay/OverlayModule.h"
-
 #include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
 #include "game/combat/QLFightCreateObjManager.h"

@@ -1,5 +1,3 @@
-#include "game/combat/skills/SkillsModule.h"
-
 #include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
 #include "game/combat/QLFightCreateObjManager.h"

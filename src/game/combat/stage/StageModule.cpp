@@ -1,5 +1,3 @@
-#include "game/combat/stage/StageModule.h"
-
 #include "FrameWork/core/Feature.h"
 #include "base/TypeOf.h"
 #include "game/combat/QLFightCreateObjManager.h"

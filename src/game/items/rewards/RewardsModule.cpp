@@ -1,5 +1,3 @@
-#include "game/items/rewards/RewardsModule.h"
-
 #include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
 #include "game/items/rewards/QLJiangLiManager.h"

@@ -1,5 +1,3 @@
-#include "game/modes/battlefield/BattlefieldModule.h"
-
 #include "FrameWork/core/Feature.h"
 #include "FrameWork/ui/QLMainSelectPanelManager.h"
 #include "FrameWork/ui/WindowEntries.h"

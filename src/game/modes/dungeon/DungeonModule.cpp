@@ -1,5 +1,3 @@
-#include "game/modes/dungeon/DungeonModule.h"
-
 #include "game/combat/FightModes.h"
 #include "game/modes/dungeon/DungeonFightMode.h"
 

@@ -1,5 +1,3 @@
-#include "game/modes/secretrealm/SecretRealmModule.h"
-
 #include "game/combat/FightModes.h"
 
 namespace qiluan {

@@ -1,5 +1,3 @@
-#include "game/progression/alchemy/AlchemyModule.h"
-
 #include "FrameWork/core/Feature.h"
 #include "FrameWork/ui/WindowEntries.h"
 #include "engine/script/ScriptApi.h"

@@ -1,5 +1,3 @@
-#include "game/progression/production/ProductionModule.h"
-
 #include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
 #include "game/progression/production/QLMoLingLvDaoJuDataManager.h"

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace qiluan {
-
-/// The root object, scenes, the resource cache, the object pool and the cipher settings.
-void RegisterCore();
-
-}  // namespace qiluan

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace qiluan {
-
-void RegisterPartnerViews();
-
-}  // namespace qiluan

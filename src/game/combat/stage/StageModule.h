@@ -1,8 +1,0 @@
-#pragma once
-
-namespace qiluan {
-
-/// The fight's pools, effects, camera and sound.
-void RegisterStage();
-
-}  // namespace qiluan

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace qiluan {
-
-void RegisterRewards();
-
-}  // namespace qiluan

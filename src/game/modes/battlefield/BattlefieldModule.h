@@ -1,8 +1,0 @@
-#pragma once
-
-namespace qiluan {
-
-/// The endless battlefield.
-void RegisterBattlefield();
-
-}  // namespace qiluan

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace qiluan {
-
-/// Alchemy: the furnaces and the pills they make.
-void RegisterAlchemy();
-
-}  // namespace qiluan

@@ -1,8 +1,0 @@
-#pragma once
-
-namespace qiluan {
-
-/// The spirit pool, where the player and seated partners cultivate.
-void RegisterSpiritPool();
-
-}  // namespace qiluan

@@ -1,7 +1,0 @@
-#pragma once
-
-namespace qiluan {
-
-void RegisterAnnouncements();
-
-}  // namespace qiluan
