@@ -25,8 +25,8 @@ namespace qiluan {
 /// server down. It reads on once the main thread has taken the queue down to half of its bounds. Nothing is dropped.
 class ClientPeer {
  public:
-  /// Ten times the largest burst that the server sends at once (the replies that follow a login), and at the budget of
-  /// `NetMsgCenter` some ten fixed steps of work.
+  /// Far above the most replies that the server sends at once in play (about a dozen, as the game is entered), and
+  /// ten fixed steps of `NetMsgCenter`'s budget.
   static constexpr int64_t MaxQueuedMessages = 1024;
   /// In bodies' bytes. The largest frame that the codec takes fits into an empty queue, so every valid reply gets in.
   static constexpr int64_t MaxQueuedBytes = EncodeTool::MaxBodySize;
