@@ -115,9 +115,9 @@ TEST(DevServerWritesTest, AClientThatStopsReadingDelaysNoOtherAndIsCut) {
     ASSERT_TRUE(server.Send(stalled.LocalPort(), frame));
   }
   reader.SendMsg(op::Heartbeat, 0, {});
-  while (!reader.WaitForReceived(std::ssize(EncodeTool::EncodeFrame({op::Heartbeat, 1})), {})) {
-    ASSERT_TRUE(server.Poll(Patience));
-  }
+  while (server.FindConnection(reader.LocalPort())->bytesSent == 0) ASSERT_TRUE(server.Poll(Patience));
+  ASSERT_EQ(server.Unsent(reader.LocalPort()), 0);
+  ASSERT_TRUE(reader.WaitForReceived(server.FindConnection(reader.LocalPort())->bytesSent, Patience));
   EXPECT_EQ(reader.Dequeue(), NetMsg(op::Heartbeat, 1));
   EXPECT_NE(server.FindConnection(stalled.LocalPort()), nullptr);
   EXPECT_THAT(warnings.Take(), IsEmpty());
