@@ -47,6 +47,16 @@ bool Verdicts(const Reporter& reporter) {
     fmt::print("An unchanged screen draws {} frames in a hundred (none): {}\n", drawn * 100,
                drawn == 0 ? "holds" : "FAILS");
   }
+  // A benchmark of a fixed count of iterations has it in its name.
+  if (const auto flood = measured.lower_bound("program/flood");
+      flood != measured.end() && flood->first.starts_with("program/flood")) {
+    const auto& counters = flood->second.counters;
+    const double peak = counters.at("peak_MB").value, quitting = counters.at("quit_s").value;
+    const bool floodHolds = peak < 150 && quitting <= 1.5;
+    holds &= floodHolds;
+    fmt::print("Under a flood the client peaks at {:.0f} MB (under 150) and quits {:.2f} s after SIGTERM (1.5): {}\n",
+               peak, quitting, floodHolds ? "holds" : "FAILS");
+  }
   return holds;
 }
 

@@ -1,5 +1,7 @@
 #include "net/ClientPeer.h"
 
+#include <algorithm>
+
 #include "FrameWork/ui/RemindMsgManager.h"
 #include "net/EncodeTool.h"
 
@@ -41,16 +43,35 @@ void ClientPeer::SendMsg(const NetMsg& message) {
 }
 
 void ClientPeer::Dispose() {
+  {
+    // A receiving thread that waits for room would never let the socket join it.
+    const std::lock_guard lock(mutex_);
+    disposing_ = true;
+    room_.notify_all();
+  }
   clientSocket.reset();  // Joins the receiving thread.
+  const std::lock_guard lock(mutex_);
   netMsgsQueue.clear();
+  queued_ = {};
 }
 
 std::optional<NetMsg> ClientPeer::Dequeue() {
   const std::lock_guard lock(mutex_);
   if (netMsgsQueue.empty()) return std::nullopt;
-  NetMsg oldest = std::move(netMsgsQueue.front());
+  Queued oldest = std::move(netMsgsQueue.front());
   netMsgsQueue.pop_front();
-  return oldest;
+  queued_.messages -= 1;
+  queued_.bytes -= oldest.bytes;
+  if (holdingBack_ && IsDrained()) {
+    holdingBack_ = false;
+    room_.notify_all();
+  }
+  return std::move(oldest.message);
+}
+
+ClientPeer::QueueSize ClientPeer::PeakQueued() {
+  const std::lock_guard lock(mutex_);
+  return peak_;
 }
 
 bool ClientPeer::IsReceiving() {
@@ -58,9 +79,14 @@ bool ClientPeer::IsReceiving() {
   return LocalPort() != 0 && !stopped_;
 }
 
+bool ClientPeer::IsHoldingBack() {
+  const std::lock_guard lock(mutex_);
+  return holdingBack_;
+}
+
 bool ClientPeer::WaitForReceived(int64_t byteCount, std::chrono::milliseconds limit) {
   std::unique_lock lock(mutex_);
-  return progress_.wait_for(lock, limit, [&] { return stopped_ || bytesReceived_ >= byteCount; });
+  return progress_.wait_for(lock, limit, [&] { return stopped_ || holdingBack_ || bytesReceived_ >= byteCount; });
 }
 
 TcpSocket& ClientPeer::Socket() {
@@ -70,9 +96,10 @@ TcpSocket& ClientPeer::Socket() {
 
 bool ClientPeer::OnBytes(std::string_view bytes) {
   receiveCache.append(bytes);
+  bool goOn = true;
   if (!isProcessReceiveMsg) {
     isProcessReceiveMsg = true;
-    const bool whole = Guarded("reading from the server", [this] { QueueWholeFrames(); });
+    const bool whole = Guarded("reading from the server", [&] { goOn = QueueWholeFrames(); });
     isProcessReceiveMsg = false;
     if (!whole) {
       StopReceiving();
@@ -82,15 +109,37 @@ bool ClientPeer::OnBytes(std::string_view bytes) {
   const std::lock_guard lock(mutex_);
   bytesReceived_ += std::ssize(bytes);
   progress_.notify_all();
+  return goOn;
+}
+
+bool ClientPeer::QueueWholeFrames() {
+  while (const auto body = EncodeTool::DecodePacket(receiveCache)) {
+    const int64_t size = std::ssize(*body);
+    NetMsg message = EncodeTool::DecodeMsg(*body);
+    std::unique_lock lock(mutex_);
+    // The main thread clears `holdingBack_` as it makes room, so that whoever waits for this thread knows at once
+    // that it is to read on.
+    while (!disposing_ && !Fits(size)) {
+      holdingBack_ = true;
+      progress_.notify_all();
+      room_.wait(lock, [&] { return disposing_ || !holdingBack_; });
+    }
+    if (disposing_) return false;
+    netMsgsQueue.push_back({std::move(message), size});
+    queued_.messages += 1;
+    queued_.bytes += size;
+    peak_.messages = std::max(peak_.messages, queued_.messages);
+    peak_.bytes = std::max(peak_.bytes, queued_.bytes);
+  }
   return true;
 }
 
-void ClientPeer::QueueWholeFrames() {
-  while (const auto body = EncodeTool::DecodePacket(receiveCache)) {
-    NetMsg message = EncodeTool::DecodeMsg(*body);
-    const std::lock_guard lock(mutex_);
-    netMsgsQueue.push_back(std::move(message));
-  }
+bool ClientPeer::Fits(int64_t bytes) const {
+  return queued_.messages < MaxQueuedMessages && queued_.bytes + bytes <= MaxQueuedBytes;
+}
+
+bool ClientPeer::IsDrained() const {
+  return queued_.messages <= MaxQueuedMessages / 2 && queued_.bytes <= MaxQueuedBytes / 2;
 }
 
 void ClientPeer::OnEnd(const std::string& reason) {

@@ -1,6 +1,7 @@
 #include "net/NetMsgCenter.h"
 
 #include "base/Containers.h"
+#include "engine/Engine.h"
 #include "net/DetectHeartbeatManager.h"
 #include "net/LinkSettings.h"
 #include "services/account/UserLoginManager.h"
@@ -41,8 +42,11 @@ void NetMsgCenter::UpdateConnect() {
 
 void NetMsgCenter::OnFixedUpdate() {
   if (!isUpdate) return;
+  const Engine& engine = Engine::Current();
+  const double start = engine.RealTime();
   // A handler may replace the peer or drop it.
-  while (clientPeer) {
+  for (int handled = 0; clientPeer && handled < MaxRepliesPerStep; ++handled) {
+    if (handled > 0 && engine.RealTime() - start >= DispatchSecondsPerStep) return;
     const auto msg = clientPeer->Dequeue();
     if (!msg) return;
     Dispatch(*msg);
@@ -57,6 +61,7 @@ void NetMsgCenter::InitHandler() {
 }
 
 void NetMsgCenter::Dispatch(const NetMsg& msg) {
+  dispatching.Raise(msg);
   if (!HasIndex(handlers_, msg.opCode)) return;
   for (const Route& route : handlers_[msg.opCode]) {
     if (!route.subCodes.Contains(msg.subCode)) continue;

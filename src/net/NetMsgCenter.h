@@ -19,6 +19,14 @@ namespace qiluan {
 /// Requests that name the user are sent with services/account/UserRequests.h.
 class NetMsgCenter : public Singleton<NetMsgCenter> {
  public:
+  /// A fixed step hands out at most this many replies, and stops once it has spent `DispatchSecondsPerStep` on them,
+  /// so that a flood of replies leaves time for the frame, the routines and the heartbeat. The rest wait, in order.
+  /// At 50 steps a second that is 5,000 replies a second, some hundred times what the game gets in play.
+  static constexpr int MaxRepliesPerStep = 100;
+  /// Of the engine's real time: a fifth of a step. In a simulated run that stands still within a step, so there the
+  /// count alone decides, and a run repeats.
+  static constexpr double DispatchSecondsPerStep = 0.004;
+
   /// Reads the account state, connects to the default server, makes the handlers and starts the heartbeat.
   void Init(Handle<Component> host);
   /// Makes the registered handlers, unless they are made.
@@ -37,7 +45,7 @@ class NetMsgCenter : public Singleton<NetMsgCenter> {
 
   /// While dispatch is off, replies stay queued.
   void SetUpdate(bool on) { isUpdate = on; }
-  /// Dispatches every waiting reply, in the order of arrival.
+  /// Dispatches the waiting replies in the order of arrival, as many as the budget of a step allows.
   void OnFixedUpdate();
   /// Hands one reply to its handler, inside the failure boundary. One without a handler is dropped.
   void Dispatch(const NetMsg& msg);
@@ -55,6 +63,8 @@ class NetMsgCenter : public Singleton<NetMsgCenter> {
 
   /// Raised with each message that is sent, also when there is no peer to take it.
   Event<NetMsg> sending;
+  /// Raised with each reply that is dispatched, before its handler gets it.
+  Event<NetMsg> dispatching;
 
   std::string strIP;
   int strPort = 0;

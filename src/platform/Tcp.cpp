@@ -139,7 +139,13 @@ int ReservedPort::Number() const { return impl_->socket.local_endpoint().port();
 struct TcpServer::Impl {
   struct Connection {
     tcp::socket socket;
-    std::array<char, 4096> buffer;
+    std::array<char, 4096> buffer{};
+    std::string unsent;  ///< From `written` on.
+    size_t written = 0;
+    bool waitsToWrite = false;
+    bool closed = false;
+
+    int64_t Unsent() const { return std::ssize(unsent) - static_cast<int64_t>(written); }
   };
 
   void Accept(tcp::acceptor& acceptor) {
@@ -168,13 +174,47 @@ struct TcpServer::Impl {
                                       });
   }
 
+  /// Writes what the socket takes, and has the rest written once it takes more. The handler looks the connection up
+  /// again, since it may have closed meanwhile.
+  void Flush(int id) {
+    Connection* open = FindValue(connections, id);
+    if (!open || open->closed || open->waitsToWrite) return;
+    asio::error_code failure;
+    while (open->Unsent() > 0 && !failure) {
+      const auto rest = asio::buffer(open->unsent.data() + open->written, open->unsent.size() - open->written);
+      open->written += open->socket.write_some(rest, failure);
+    }
+    if (open->written > open->unsent.size() / 2) {
+      open->unsent.erase(0, open->written);
+      open->written = 0;
+    }
+    if (failure == asio::error::would_block) {
+      open->waitsToWrite = true;
+      open->socket.async_wait(tcp::socket::wait_write, [this, id](asio::error_code) {
+        if (Connection* waiting = FindValue(connections, id)) waiting->waitsToWrite = false;
+        Flush(id);
+      });
+    } else if (failure) {
+      Close(*open);
+    }
+  }
+
+  static void Close(Connection& connection) {
+    connection.closed = true;
+    connection.unsent.clear();
+    connection.written = 0;
+    connection.socket.close();
+  }
+
   Listener& listener;
+  int64_t mostUnsent;
   asio::io_context context;
   std::list<tcp::acceptor> acceptors;
   std::map<int, Connection> connections;
 };
 
-TcpServer::TcpServer(std::span<const std::string_view> ips, int port, Listener& listener) : impl_(new Impl{listener}) {
+TcpServer::TcpServer(std::span<const std::string_view> ips, int port, Listener& listener, int64_t mostUnsent)
+    : impl_(new Impl{listener, mostUnsent}) {
   // A port that the system picks for one address may be taken on the next.
   std::optional<ReservedPort> free;
   if (port == 0) port = free.emplace().Number();
@@ -198,13 +238,25 @@ bool TcpServer::Poll(milliseconds limit) {
   return first + impl_->context.poll() > 0;
 }
 
-void TcpServer::Send(int connection, std::string_view bytes, milliseconds limit) {
+bool TcpServer::Send(int connection, std::string_view bytes) {
   auto* open = FindValue(impl_->connections, connection);
-  if (open && WriteAll(open->socket, bytes, limit)) Close(connection);
+  if (!open || open->closed) return false;
+  if (open->Unsent() + std::ssize(bytes) > impl_->mostUnsent) {
+    Impl::Close(*open);
+    return false;
+  }
+  open->unsent.append(bytes);
+  impl_->Flush(connection);
+  return !open->closed;
+}
+
+int64_t TcpServer::Unsent(int connection) const {
+  const auto* open = FindValue(impl_->connections, connection);
+  return open ? open->Unsent() : 0;
 }
 
 void TcpServer::Close(int connection) {
-  if (auto* open = FindValue(impl_->connections, connection)) open->socket.close();
+  if (auto* open = FindValue(impl_->connections, connection)) Impl::Close(*open);
 }
 
 }  // namespace qiluan

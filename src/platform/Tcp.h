@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <cstdint>
 #include <functional>
+#include <limits>
 #include <memory>
 #include <span>
 #include <string>
@@ -51,7 +53,8 @@ class ReservedPort {
 };
 
 /// Listens on one port of some loopback addresses, and serves its connections on the thread that polls it. A connection
-/// goes by the port at its far end.
+/// goes by the port at its far end. Writes never wait: what a connection's socket doesn't take at once is queued and
+/// written as it takes more, so that a client that stops reading holds up only its own connection.
 class TcpServer {
  public:
   class Listener {
@@ -65,16 +68,21 @@ class TcpServer {
     ~Listener() = default;
   };
 
-  /// Port 0 takes a free one. Throws when it can't listen.
-  TcpServer(std::span<const std::string_view> ips, int port, Listener& listener);
+  /// Port 0 takes a free one. A connection whose queue of unwritten bytes would pass `mostUnsent` is closed. Throws
+  /// when it can't listen.
+  TcpServer(std::span<const std::string_view> ips, int port, Listener& listener,
+            int64_t mostUnsent = std::numeric_limits<int64_t>::max());
   ~TcpServer();
 
   int Port() const;
 
   /// Waits up to `limit` for something to happen, and tells the listener all that has. False when nothing did.
   bool Poll(std::chrono::milliseconds limit);
-  /// A connection that fails or doesn't take the bytes within `limit` is closed.
-  void Send(int connection, std::string_view bytes, std::chrono::milliseconds limit);
+  /// Writes what the socket takes now and queues the rest. False when that would pass the bound, or the connection
+  /// failed: then it is closed. Nothing is sent to a connection that is not open.
+  bool Send(int connection, std::string_view bytes);
+  /// The bytes queued for the connection and not yet written; 0 for one that is not open.
+  int64_t Unsent(int connection) const;
   void Close(int connection);
 
  private:

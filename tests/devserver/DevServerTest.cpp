@@ -1,5 +1,6 @@
 #include "FrameWork/tools/AudioManager.h"
 #include "devserver/Request.h"
+#include "net/EncodeTool.h"
 #include "support/ServerTest.h"
 
 namespace qiluan {
@@ -90,6 +91,43 @@ TEST_F(DevServerTest, ARecordStartsNewOnceAndAFailedRequestLeavesItAlone) {
   EXPECT_EQ(spend("7;3"), 7);
   for (const char* refused : {"7;8", "8;1", "7;1;1", "7"}) EXPECT_THROW(spend(refused), Error) << refused;
   EXPECT_EQ(spend("7;2"), 5);
+}
+
+// A client that stops reading holds up only its own connection, and is cut once it leaves too much unread.
+TEST(DevServerWritesTest, AClientThatStopsReadingDelaysNoOtherAndIsCut) {
+  constexpr std::chrono::seconds Patience{20};
+  const TemporaryFolder folder;
+  Engine engine;
+  LogCapture warnings{LogLevel::Warning};
+  devserver::DevServer server({.data = folder / "server"});
+  TcpSocket stalled;
+  stalled.Connect("127.0.0.1", server.Port(), Patience);
+  ClientPeer reader;
+  reader.Connect("127.0.0.1", server.Port());
+  while (!server.FindConnection(stalled.LocalPort()) || !server.FindConnection(reader.LocalPort())) {
+    ASSERT_TRUE(server.Poll(Patience));
+  }
+
+  // Once the system's buffers are full, the server keeps the rest.
+  const std::string frame = EncodeTool::EncodeFrame({6, 5, std::string(1 << 20, 'x')});
+  for (int most = 100; server.Unsent(stalled.LocalPort()) == 0; --most) {
+    ASSERT_GT(most, 0);
+    ASSERT_TRUE(server.Send(stalled.LocalPort(), frame));
+  }
+  reader.SendMsg(op::Heartbeat, 0, {});
+  while (server.FindConnection(reader.LocalPort())->bytesSent == 0) ASSERT_TRUE(server.Poll(Patience));
+  ASSERT_EQ(server.Unsent(reader.LocalPort()), 0);
+  ASSERT_TRUE(reader.WaitForReceived(server.FindConnection(reader.LocalPort())->bytesSent, Patience));
+  EXPECT_EQ(reader.Dequeue(), NetMsg(op::Heartbeat, 1));
+  EXPECT_NE(server.FindConnection(stalled.LocalPort()), nullptr);
+  EXPECT_THAT(warnings.Take(), IsEmpty());
+
+  for (int most = devserver::DevServer::MostUnsent / std::ssize(frame) + 1; server.Send(stalled.LocalPort(), frame);) {
+    ASSERT_GT(most--, 0);
+  }
+  EXPECT_THAT(warnings.Take(), ElementsAre(HasSubstr("cut the connection")));
+  while (server.FindConnection(stalled.LocalPort())) ASSERT_TRUE(server.Poll(Patience));
+  EXPECT_TRUE(reader.IsReceiving());
 }
 
 }  // namespace

@@ -27,8 +27,14 @@ class ClientPeerTest : public EngineTest, TcpServer::Listener {
 
   /// Returns once the peer has read the bytes, so that they are a read of their own.
   void Feed(std::string_view bytes) {
-    server->Send(connection, bytes, Patience);
+    server->Send(connection, bytes);
     ASSERT_TRUE(peer.WaitForReceived(fed += std::ssize(bytes), Patience));
+  }
+
+  /// Writes all of them, as fast as the peer reads, unless the connection ends first.
+  void Write(std::string_view bytes) {
+    server->Send(connection, bytes);
+    while (server->Unsent(connection) > 0 && server->Poll(Patience)) continue;
   }
 
   std::vector<std::string> Queued() {
@@ -100,11 +106,51 @@ TEST_F(ClientPeerTest, SendsNothingOfAValueThatCannotBeSerialised) {
 TEST_F(ClientPeerTest, CanBeDrainedAndDisposedWhileMessagesPourIn) {
   std::string flood;
   for (int number = 0; number < 5000; ++number) flood += EncodeTool::EncodeFrame({0, 13, number});
-  auto writing = std::async(std::launch::async, [&] { server->Send(connection, flood, Patience); });
+  auto writing = std::async(std::launch::async, [&] { Write(flood); });
   for (int expected = 0; expected < 1000 && peer.IsReceiving();) {
     if (const auto message = peer.Dequeue()) ASSERT_EQ(IntOf(message->value), expected++);
   }
   peer.Dispose();
+  EXPECT_EQ(peer.Dequeue(), std::nullopt);
+}
+
+// A full queue makes the peer stop reading; the socket keeps the rest, and draining gets all of it, in order.
+TEST_F(ClientPeerTest, StopsReadingAtEitherBoundAndLosesNothing) {
+  const struct {
+    int64_t count;
+    size_t textSize;
+  } floods[] = {{5 * ClientPeer::MaxQueuedMessages, 0}, {16, 3 << 20}};
+  for (const auto [count, textSize] : floods) {
+    std::string stream;
+    for (int number = 0; number < count; ++number)
+      stream += EncodeTool::EncodeFrame({6, number, std::string(textSize, 'x')});
+    auto writing = std::async(std::launch::async, [&] { Write(stream); });
+    ASSERT_TRUE(peer.WaitForReceived(fed += std::ssize(stream), Patience));
+    EXPECT_TRUE(peer.IsHoldingBack()) << textSize;
+
+    for (int expected = 0; expected < count;) {
+      if (const auto message = peer.Dequeue()) {
+        ASSERT_EQ(message->subCode, expected++);
+      } else {
+        ASSERT_TRUE(peer.WaitForReceived(fed, Patience));
+      }
+    }
+    writing.get();
+    const ClientPeer::QueueSize peak = peer.PeakQueued();
+    EXPECT_LE(peak.messages, ClientPeer::MaxQueuedMessages);
+    EXPECT_LE(peak.bytes, ClientPeer::MaxQueuedBytes);
+    EXPECT_TRUE(peer.IsReceiving());
+  }
+}
+
+TEST_F(ClientPeerTest, CanBeDisposedWhileItHoldsBack) {
+  std::string stream;
+  for (int number = 0; number < 2 * ClientPeer::MaxQueuedMessages; ++number) stream += probe;
+  auto writing = std::async(std::launch::async, [&] { Write(stream); });
+  ASSERT_TRUE(peer.WaitForReceived(std::ssize(stream), Patience));
+  ASSERT_TRUE(peer.IsHoldingBack());
+  peer.Dispose();
+  writing.get();
   EXPECT_EQ(peer.Dequeue(), std::nullopt);
 }
 

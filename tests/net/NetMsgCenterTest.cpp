@@ -54,6 +54,42 @@ TEST_F(LinkTest, OneStepDispatchesAllInOrderPastWhateverFails) {
   EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("0/1"), HasSubstr("0/1"), HasSubstr("0/21"), "2;a;b"));
 }
 
+TEST_F(LinkTest, AStepDispatchesItsBudgetAndLeavesTheRestInOrder) {
+  constexpr int Budget = NetMsgCenter::MaxRepliesPerStep;
+  std::vector<int> dispatched;
+  link.dispatching.Add([&](const NetMsg& reply) { dispatched.push_back(IntOf(reply.value)); });
+  for (int number = 0; number < 2 * Budget + 5; ++number) server.Reply({op::Count, 0, number});
+  for (const size_t total : {Budget, 2 * Budget, 2 * Budget + 5, 2 * Budget + 5}) {
+    link.OnFixedUpdate();
+    ASSERT_EQ(dispatched.size(), total);
+  }
+  for (int number = 0; number < std::ssize(dispatched); ++number) EXPECT_EQ(dispatched[number], number);
+}
+
+// The engine's real clock moves only as the replies are handled, so the step runs out of time after the second.
+TEST(DispatchTimeTest, AStepStopsOnceItHasSpentItsTime) {
+  double now = 0;
+  const Engine engine({.realClock = [&] { return now; }});
+  const LogCapture infos{LogLevel::Info};
+  const TemporaryFolder folder;
+  devserver::InProcessServer server{{.data = folder / "server"}};
+  RegisterFeatures();
+  Device::Instance().SetDataFolder(folder.Path());
+  LinkSettings::Current().port = server.Port();
+  NetMsgCenter& link = NetMsgCenter::Instance();
+  link.Init(Node::Create("host")->AddComponent<Component>());
+  int dispatched = 0;
+  link.dispatching.Add([&](const NetMsg&) {
+    ++dispatched;
+    now += 0.6 * NetMsgCenter::DispatchSecondsPerStep;
+  });
+  for (int number = 0; number < 5; ++number) server.Reply({op::Count, 0, number});
+  for (const int total : {2, 4, 5}) {
+    link.OnFixedUpdate();
+    EXPECT_EQ(dispatched, total);
+  }
+}
+
 TEST_F(LinkTest, RepliesWaitWhileDispatchIsOffAndDieWithTheirConnection) {
   link.SetUpdate(false);
   for (const int code : {1, 2, 3}) server.Reply({0, 1, code});

@@ -9,6 +9,7 @@
 #include <array>
 #include <csignal>
 #include <cstring>
+#include <fstream>
 #include <utility>
 
 #include "base/Error.h"
@@ -87,6 +88,15 @@ std::chrono::duration<double> ChildProcess::ProcessorTime() const {
   timespec time{};
   if (clock_getcpuclockid(id_, &clock) != 0 || clock_gettime(clock, &time) != 0) throw Error("the program has ended");
   return std::chrono::seconds(time.tv_sec) + std::chrono::nanoseconds(time.tv_nsec);
+}
+
+int64_t ChildProcess::PeakResidentMemory() const {
+  constexpr std::string_view Field = "VmHWM:";
+  std::ifstream status(fmt::format("/proc/{}/status", id_));
+  for (std::string line; std::getline(status, line);) {
+    if (line.starts_with(Field)) return int64_t{1024} * std::stoll(line.substr(Field.size()));  // Given in kB.
+  }
+  throw Error("the program has ended");
 }
 
 }  // namespace qiluan

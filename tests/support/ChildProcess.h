@@ -3,6 +3,7 @@
 #include <sys/types.h>
 
 #include <chrono>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -34,6 +35,8 @@ class ChildProcess {
   int End(int signal);
   /// Of all its threads so far.
   std::chrono::duration<double> ProcessorTime() const;
+  /// The most memory that it has held at once, in bytes.
+  int64_t PeakResidentMemory() const;
 
  private:
   pid_t id_ = 0;

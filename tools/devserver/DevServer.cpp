@@ -11,7 +11,8 @@
 namespace qiluan::devserver {
 namespace {
 
-constexpr std::chrono::seconds SendLimit{5};
+/// What a flood keeps queued beyond what the socket has taken.
+constexpr int64_t FloodBacklog = 64 << 10;
 
 }  // namespace
 
@@ -24,16 +25,37 @@ DevServer::DevServer(const DevServerOptions& options)
              options.clock,
              options.drawSecret,
              options.asksRealName},
-      sockets_(BuiltInServers, options.port, *this) {}
+      sockets_(BuiltInServers, options.port, *this, MostUnsent) {}
+
+bool DevServer::Poll(std::chrono::milliseconds limit) {
+  KeepFlooding();
+  const bool happened = sockets_.Poll(limit);
+  KeepFlooding();
+  return happened;
+}
 
 const DevServer::Connection* DevServer::FindConnection(int clientPort) const {
   return FindValue(connections_, clientPort);
 }
 
-void DevServer::Send(int clientPort, std::string_view bytes) {
+bool DevServer::Send(int clientPort, std::string_view bytes) {
   traffic.Raise(bytes);
   connections_.at(clientPort).bytesSent += std::ssize(bytes);
-  sockets_.Send(clientPort, bytes, SendLimit);
+  if (sockets_.Send(clientPort, bytes)) return true;
+  LogWarning("devserver: cut the connection from port {}: it failed, or left more than {} bytes unread", clientPort,
+             MostUnsent);
+  return false;
+}
+
+void DevServer::Flood(int clientPort, std::function<std::string()> next) {
+  flood_.emplace(clientPort, std::move(next));
+  KeepFlooding();
+}
+
+void DevServer::KeepFlooding() {
+  while (flood_ && sockets_.Unsent(flood_->clientPort) < FloodBacklog) {
+    if (!FindConnection(flood_->clientPort) || !Send(flood_->clientPort, flood_->next())) return flood_.reset();
+  }
 }
 
 void DevServer::OnOpen(int clientPort) { connections_[clientPort] = {}; }

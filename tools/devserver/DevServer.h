@@ -3,6 +3,7 @@
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -46,13 +47,25 @@ class DevServer final : private TcpServer::Listener {
   int Port() const { return sockets_.Port(); }
   World& GetWorld() { return world_; }
 
-  /// Waits up to `limit` for requests, and answers all that have arrived. Tells whether anything happened.
-  bool Poll(std::chrono::milliseconds limit) { return sockets_.Poll(limit); }
+  /// Waits up to `limit` for requests, answers all that have arrived, and writes what the clients take. Tells whether
+  /// anything happened.
+  bool Poll(std::chrono::milliseconds limit);
 
   /// The open connection from that port of a client, or null.
   const Connection* FindConnection(int clientPort) const;
-  /// Writes any bytes to it.
-  void Send(int clientPort, std::string_view bytes);
+  /// Writes any bytes to it, or queues them. A connection that leaves more than `MostUnsent` bytes unread is cut, and
+  /// then this gives false.
+  bool Send(int clientPort, std::string_view bytes);
+  /// The bytes queued for that client and not yet written.
+  int64_t Unsent(int clientPort) const { return sockets_.Unsent(clientPort); }
+
+  /// Keeps sending that client the frames that `next` makes, as fast as its socket takes them, until `StopFlood` or
+  /// the end of the connection. It stands for a hostile server, in tests of the client.
+  void Flood(int clientPort, std::function<std::string()> next);
+  void StopFlood() { flood_.reset(); }
+
+  /// Many times the largest answer, so that only a client that has stopped reading is cut.
+  static constexpr int64_t MostUnsent = 4 << 20;
 
   /// Raised with each frame that arrives and all bytes that leave, in their order.
   Event<std::string_view> traffic;
@@ -68,8 +81,16 @@ class DevServer final : private TcpServer::Listener {
   bool IsReattachToTakenUser(int clientPort, const NetMsg& message) const;
   void Bind(int clientPort, int userId);
 
+  void KeepFlooding();
+
+  struct Flooding {
+    int clientPort;
+    std::function<std::string()> next;
+  };
+
   World world_;
   std::map<int, Connection> connections_;
+  std::optional<Flooding> flood_;
   TcpServer sockets_;
 };
 

@@ -13,6 +13,8 @@ using namespace std::chrono_literals;
 
 /// Of real time; only a fault makes a wait last this long.
 constexpr auto Patience = 20s;
+/// Between looks at a client that may fill its queue while the server still writes to it.
+constexpr auto Glance = 5ms;
 
 /// The client's peer while it has a connection that it still reads, else null.
 ClientPeer* LivePeer() {
@@ -55,14 +57,32 @@ void InProcessServer::Settle() {
 }
 
 void InProcessServer::Settle(ClientPeer& peer) {
+  const auto end = std::chrono::steady_clock::now() + Patience;
   while (server_ && peer.IsReceiving()) {
     const auto* connection = server_->FindConnection(peer.LocalPort());
     if (connection && connection->bytesReceived >= peer.BytesSent()) {
-      if (!peer.WaitForReceived(connection->bytesSent, Patience)) throw Error("the client doesn't read its answers");
-      return;
+      if (server_->Unsent(peer.LocalPort()) == 0) {
+        if (!peer.WaitForReceived(connection->bytesSent, Patience)) throw Error("the client doesn't read its answers");
+        return;
+      }
+      // The rest is written as the client reads, unless its queue is full.
+      if (peer.IsHoldingBack()) return;
+      if (!server_->Poll(Glance) && std::chrono::steady_clock::now() > end) {
+        throw Error("the client doesn't read its answers");
+      }
+    } else if (!server_->Poll(Patience) && peer.IsReceiving()) {
+      throw Error("the client is connected to another server");
     }
-    if (!server_->Poll(Patience) && peer.IsReceiving()) throw Error("the client is connected to another server");
   }
+}
+
+void InProcessServer::Flood(std::function<std::string()> next) {
+  if (!server_ || !LivePeer()) throw Error("the client is not connected");
+  server_->Flood(LivePeer()->LocalPort(), std::move(next));
+}
+
+void InProcessServer::StopFlood() {
+  if (server_) server_->StopFlood();
 }
 
 void InProcessServer::Reply(const NetMsg& message) { Feed(EncodeTool::EncodeFrame(message)); }

@@ -26,7 +26,7 @@ class InProcessServer {
   World& GetWorld() { return server_.value().GetWorld(); }
 
   /// Returns when all that the client has sent is answered, and the answers wait in its queue for the next fixed
-  /// step. With nothing sent it makes no system call.
+  /// step, or its queue is full and the socket holds the rest. With nothing sent it makes no system call.
   void Settle();
   /// The same for another connection of this process.
   void Settle(ClientPeer& peer);
@@ -34,6 +34,10 @@ class InProcessServer {
   /// Sends the client a message, or any bytes, and settles. Throws when the client is not connected.
   void Reply(const NetMsg& message);
   void Feed(std::string_view bytes);
+
+  /// Keeps sending the client the frames that `next` makes, as fast as it reads them, until `StopFlood`.
+  void Flood(std::function<std::string()> next);
+  void StopFlood();
 
   /// Drops the connections and stops listening.
   void Stop();
