@@ -42,7 +42,7 @@ end
 expect.contains(read_help(1003, ""), "详情|1:物资的交易渠道...\n\n2:")
 expect.contains(read_help(7, "别的"), "别的|1:物资的交易渠道", "an unknown id keeps the last text")
 expect.contains(read_help(1004, "境界", "UIQLNeiRongPanel-realms.png"), "筑基")
-expect.contains(QLNeiRongManager.Instance.strDis, "<nobr><color=#22E210>炼气</color></nobr>,")
+expect.contains(QLNeiRongManager.Instance.strDis, "<nobr><color=#22E210>炼气境</color></nobr>,")
 
 -- Each colour of the realm list reads on the help's page at 4:1 or better, as the accessibility guidelines count it.
 local function luminance(red, green, blue)

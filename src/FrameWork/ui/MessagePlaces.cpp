@@ -14,7 +14,7 @@ namespace {
 // Titles are bold and at least this large; the labels of controls are covered by the controls themselves.
 constexpr float SmallestTitle = 36;
 // Around an area, for the scale of its entrance and the outline of its text.
-constexpr float Margin = 8;
+constexpr float Margin = 4;
 
 bool IsWithin(const Node& node, const Node& ancestor) {
   for (const Node* at = &node; at; at = at->Parent().Get()) {
