@@ -17,8 +17,8 @@ std::string Printed(std::string_view text) {
 }
 
 /// The text with a "|" where a line ends.
-std::string Wrapped(std::string_view text, float width) {
-  const TextShape shape = TextShape::Of(text, {.fontSize = 10, .wrapWidth = width});
+std::string Wrapped(std::string_view text, float width, bool tags = false) {
+  const TextShape shape = TextShape::Of(text, {.fontSize = 10, .richText = tags, .wrapWidth = width});
   std::u32string characters;
   for (size_t i = 0; i < shape.glyphs.size(); ++i) {
     if (i > 0 && shape.glyphs[i].pen.y != shape.glyphs[i - 1].pen.y) characters += U'|';
@@ -63,6 +63,16 @@ TEST_F(TextTest, LinesBreakWhereAReaderExpects) {
   EXPECT_EQ(Wrapped("获得灵12345", 41), "获得灵|12345");
   EXPECT_EQ(Wrapped("天\n\n地", 41), "天\n|\n|地");
   EXPECT_EQ(Wrapped("天地", 1), "天|地");
+}
+
+TEST_F(TextTest, ANoBreakRunStaysOnOneLineWhileItFitsOne) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"天地<nobr>玄黄宇</nobr>宙", "天地|玄黄宇宙"},
+      {"<nobr>天地</nobr><nobr>玄黄宇</nobr>", "天地|玄黄宇"},
+      {"<color=#22E210><nobr>天地玄</nobr></color>,<nobr>黄宇</nobr>", "天地玄,|黄宇"},
+      {"<nobr>天地玄黄宇宙</nobr>", "天地玄黄|宇宙"},
+  };
+  for (const auto& [text, wrapped] : cases) EXPECT_EQ(Wrapped(text, 41, true), wrapped) << text;
 }
 
 }  // namespace

@@ -42,6 +42,27 @@ end
 expect.contains(read_help(1003, ""), "详情|1:物资的交易渠道...\n\n2:")
 expect.contains(read_help(7, "别的"), "别的|1:物资的交易渠道", "an unknown id keeps the last text")
 expect.contains(read_help(1004, "境界", "UIQLNeiRongPanel-realms.png"), "筑基")
+expect.contains(QLNeiRongManager.Instance.strDis, "<nobr><color=#22E210>炼气境</color></nobr>,")
+
+-- Each colour of the realm list reads on the help's page at 4:1 or better, as the accessibility guidelines count it.
+local function luminance(red, green, blue)
+  local function linear(c)
+    return c <= 0.04045 and c / 12.92 or ((c + 0.055) / 1.055) ^ 2.4
+  end
+  return 0.2126 * linear(red) + 0.7152 * linear(green) + 0.0722 * linear(blue)
+end
+QLNeiRongManager.Instance:OpenPanel(QLNeiRongManager.RealmsHelp, "境界")
+wait_for(Help)
+local page = find(Help, "page"):GetComponent("Image").color
+local dark = luminance(page.r, page.g, page.b)
+for _, word in ipairs { ColorType.LvSe, ColorType.LanSe, ColorType.ZiSe, ColorType.HuangSe } do
+  local hex = ColorTools.GetColorWordMsg("", word):match("#(%x+)>")
+  local bytes = {}
+  for pair in hex:gmatch("%x%x") do bytes[#bytes + 1] = tonumber(pair, 16) / 255 end
+  local ratio = (luminance(bytes[1], bytes[2], bytes[3]) + 0.05) / (dark + 0.05)
+  expect.equal(ratio >= 4, true, hex .. " reaches only " .. ratio)
+end
+tap(Help, "btnReturn")
 expect.contains(read_help(1005, "炼丹", "UIQLNeiRongPanel.png"), "1:离开炼丹界面后依旧会后台增加丹药...\n\n2:")
 
 local stone = QLPropDataManager.Instance:GetData(item.SpiritStone)

@@ -14,6 +14,7 @@
 #include "engine/draw/Screenshot.h"
 #include "engine/input/Gestures.h"
 #include "engine/script/ScriptApi.h"
+#include "engine/ui/Screen.h"
 #include "platform/Device.h"
 #include "play/Controls.h"
 #include "play/EnterGame.h"
@@ -87,6 +88,10 @@ void BindControls(ScriptApi& api) {
   api.Function("tap", [](Vector2 point) { Tap(point); });
   onControl("tap", [](Node& node) { Tap(node); });
   onControl("point", ReachablePoint);
+  onControl("rect", [](Node& node) {
+    const Rect rect = ScreenRect(node);
+    return std::vector<Vector2>{rect.min, rect.max};
+  });
   onControl("scroll", ScrollIntoView);
   onControl("text", ShownText);
   onControl("is_shown", [](Node& node) { return node.IsActiveInHierarchy(); });

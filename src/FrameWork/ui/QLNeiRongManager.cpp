@@ -2,12 +2,20 @@
 
 #include "FrameWork/ui/ColorTools.h"
 #include "FrameWork/ui/UIManagerTools.h"
+#include "base/Strings.h"
 
 namespace qiluan {
 namespace {
 
 std::string LeadInGreen(std::string_view text) {
   return "1:" + ColorTools::GetColorMsg(text, ColorType::LvSe) + "\n\n";
+}
+
+/// Each name of the comma-separated list kept whole when the popup wraps it.
+std::string Unbroken(std::string_view list) {
+  std::vector<std::string> names;
+  for (std::string_view name : Split(list, ',')) names.push_back(fmt::format("<nobr>{}</nobr>", name));
+  return Join(names, ",");
 }
 
 }  // namespace
@@ -42,7 +50,7 @@ void QLNeiRongManager::SetStr(int nrId, std::string btStrM) {
           "3:交易有3%的税费...";
       break;
     case RealmsHelp:
-      strDis = "境界分类:" + allRealmNames() + "...";
+      strDis = "境界分类:" + Unbroken(allRealmNames()) + "...";
       break;
     case AlchemyHelp:
       strDis = LeadInGreen("离开炼丹界面后依旧会后台增加丹药...") +

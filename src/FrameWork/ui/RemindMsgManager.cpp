@@ -1,5 +1,6 @@
 #include "FrameWork/ui/RemindMsgManager.h"
 
+#include "FrameWork/ui/MessagePlaces.h"
 #include "engine/ui/Text.h"
 
 namespace qiluan {
@@ -49,10 +50,27 @@ void RemindMsgManager::OnEnable() {
   if (!allXiaBuMsg.empty()) PlayXB();
 }
 
+void RemindMsgManager::Update() {
+  if (!isGDing && !isXBing && allMsg.empty()) return;
+  const Handle<Node> top = MessagePlaces::TopWindow();
+  if (top.Get() == placedUnder_.Get()) return;
+  if (showObj->IsActiveSelf()) Place(showObj, toastPlaces);
+  if (objGD->IsActiveSelf()) Place(objGD, marqueePlaces);
+  if (objXB->IsActiveSelf()) Place(objXB, bottomLinePlaces);
+}
+
+void RemindMsgManager::Place(const Handle<Node>& area, const Handle<Node>& places) {
+  placedUnder_ = MessagePlaces::TopWindow();
+  if (!places) return;
+  const Handle<Node> areas[] = {showObj, objGD, objXB};
+  MessagePlaces::Place(GetNode(), *area, *places, areas);
+}
+
 Routine RemindMsgManager::ShowTx(float time) {
   showObj->SetActive(true);
   for (; !allMsg.empty(); allMsg.pop_front()) {
     showTx->text = allMsg.front();
+    Place(showObj, toastPlaces);
     co_await Seconds(time);
   }
   showTx->text.clear();
@@ -65,6 +83,7 @@ void RemindMsgManager::PlayGD() {
   isGDing = true;
   txGD->text = TakeFirst(allGunDongMsg);
   objGD->SetActive(true);
+  Place(objGD, marqueePlaces);
   StartRoutine(GDIng());
 }
 
@@ -83,6 +102,7 @@ void RemindMsgManager::PlayXB() {
   isXBing = true;
   txXB->text = TakeFirst(allXiaBuMsg);
   objXB->SetActive(true);
+  Place(objXB, bottomLinePlaces);
   StartRoutine(XBIng());
 }
 

@@ -34,11 +34,19 @@ class RemindMsgManager : public MonoSingleton<RemindMsgManager> {
   std::deque<std::string> allXiaBuMsg;  ///< Not yet shown.
   bool isXBing = false;
   Event<std::string> toastQueued;
-  DESCRIBE(RemindMsgManager, (Component), showTx, showObj, isGDing, objGD, txGD, objXB, txXB, isXBing)
+  // The places that each area may take, clear of the top window's title and controls (see `MessagePlaces`).
+  Handle<Node> toastPlaces;
+  Handle<Node> marqueePlaces;
+  Handle<Node> bottomLinePlaces;
+  DESCRIBE(RemindMsgManager, (Component), showTx, showObj, isGDing, objGD, txGD, objXB, txXB, isXBing, toastPlaces,
+           marqueePlaces, bottomLinePlaces)
 
  private:
   /// Hiding the UI root ends the routines, so the queues are taken up again.
   void OnEnable() override;
+  /// Moves the shown areas out of the way when another window comes on top.
+  void Update() override;
+  void Place(const Handle<Node>& area, const Handle<Node>& places);
   Routine ShowTx(float time);
   /// Shows the first queued message of the marquee, for `GDIng` to hide.
   void PlayGD();
@@ -46,7 +54,8 @@ class RemindMsgManager : public MonoSingleton<RemindMsgManager> {
   void PlayXB();
   Routine XBIng();
 
-  float toastSeconds_ = 0;  ///< Of the current run.
+  float toastSeconds_ = 0;    ///< Of the current run.
+  Handle<Node> placedUnder_;  ///< The top window when the areas were last placed.
 };
 
 /// `RemindMsgManager::DebugLog`, for the usual second unless told otherwise.

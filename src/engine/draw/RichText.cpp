@@ -51,6 +51,8 @@ std::optional<Tag> TagAt(std::string_view text, size_t begin) {
     tag.closes = true;
   } else if (inside == "b") {
     tag.style.bold = true;
+  } else if (inside == "nobr") {
+    tag.style.unbroken = begin + 1;
   } else if (tag.name == "color" && ColorOf(value)) {
     tag.style.color = ColorOf(value);
   } else if (tag.name == "size" && TryParse<int>(value)) {
@@ -86,7 +88,7 @@ std::vector<Tag> PairedTags(std::string_view text) {
 
 TextStyle Within(const TextStyle& outer, const TextStyle& inner) {
   return {inner.color ? inner.color : outer.color, inner.fontSize ? inner.fontSize : outer.fontSize,
-          inner.bold || outer.bold};
+          inner.bold || outer.bold, inner.unbroken ? inner.unbroken : outer.unbroken};
 }
 
 }  // namespace

@@ -13,6 +13,7 @@ struct TextStyle {
   std::optional<Color> color;
   std::optional<float> fontSize;
   bool bold = false;
+  size_t unbroken = 0;  ///< Of a <nobr> run, which wrapping keeps on one line: its place in the text, plus 1.
 };
 
 struct StyledCharacter {
@@ -20,8 +21,8 @@ struct StyledCharacter {
   TextStyle style;
 };
 
-/// The characters to print. With `tags`, each well-formed pair of <color=…>, <size=…> or <b> styles what it encloses,
-/// and everything else is printed as it stands. The work is linear, and a text of absurd length is cut short.
+/// The characters to print. With `tags`, each well-formed pair of <color=…>, <size=…>, <b> or <nobr> styles what it
+/// encloses, and everything else is printed as it stands. The work is linear, and a text of absurd length is cut short.
 std::vector<StyledCharacter> ParseRichText(std::string_view text, bool tags);
 
 }  // namespace qiluan

@@ -24,8 +24,12 @@ struct Line {
   float width = 0;
 };
 
-/// Chinese breaks between any two characters and Latin after a space, but punctuation stays with its word.
-bool MayBreakBetween(char32_t before, char32_t after) {
+/// Chinese breaks between any two characters and Latin after a space, but punctuation stays with its word, and a
+/// no-break run with itself.
+bool MayBreakBetween(const Glyph& first, const Glyph& second) {
+  if (first.unbroken != 0 && first.unbroken == second.unbroken) return false;
+  const char32_t before = first.character;
+  const char32_t after = second.character;
   if (NeverFirst.find(after) != NeverFirst.npos || NeverLast.find(before) != NeverLast.npos) return false;
   return before == U' ' || before >= FirstIdeographic || after >= FirstIdeographic;
 }
@@ -37,6 +41,7 @@ std::vector<Glyph> GlyphsOf(std::string_view text, const TextFormat& format) {
     if (character < U' ' && character != U'\n') continue;
     Glyph glyph{character, style.fontSize.value_or(format.fontSize) * format.scale, style.bold || format.bold,
                 style.color};
+    glyph.unbroken = style.unbroken;
     if (character != U'\n') glyph.advance = Font::Instance().Advance(character, glyph.bold) * glyph.fontSize;
     glyphs.push_back(glyph);
   }
@@ -50,7 +55,7 @@ size_t FirstLineLength(std::span<const Glyph> glyphs, std::optional<float> wrapW
   for (size_t i = 0; i < glyphs.size(); ++i) {
     const char32_t character = glyphs[i].character;
     if (character == U'\n') return i + 1;
-    if (i > 0 && MayBreakBetween(glyphs[i - 1].character, character)) lastBreak = i;
+    if (i > 0 && MayBreakBetween(glyphs[i - 1], glyphs[i])) lastBreak = i;
     width += glyphs[i].advance;
     if (i > 0 && wrapWidth && width > *wrapWidth && character != U' ') return lastBreak > 0 ? lastBreak : i;
   }

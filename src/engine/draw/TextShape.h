@@ -32,6 +32,7 @@ struct TextShape {
     std::optional<Color> color;  ///< That of a tag.
     Vector2 pen;                 ///< On the baseline; y is negative.
     float advance = 0;
+    size_t unbroken = 0;  ///< The run of a no-break tag, or 0.
   };
 
   static TextShape Of(std::string_view text, const TextFormat& format);
