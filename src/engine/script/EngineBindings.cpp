@@ -78,6 +78,8 @@ void BindScene(ScriptApi& api) {
 void BindControls(ScriptApi& api) {
   SCRIPT_CLASS(api, Camera, WorldToScreenPoint, ScreenToWorldPoint);
   SCRIPT_CLASS(api, Image, SetNativeSize);
+  // As a tap on it would: its listeners and its action, unless it is not interactable.
+  SCRIPT_CLASS(api, Button).Method("Click", [](Button& button) { button.OnPointerClick(PointerEvent{}); });
   SCRIPT_CLASS(api, Text, PlainText);
   SCRIPT_CLASS(api, Toggle, SetIsOn);
   SCRIPT_CLASS(api, Slider, SetValue);
