@@ -100,13 +100,13 @@ local function way_out(self)
 end
 
 -- Every window sees the key in the same frame, and the first to close would make the next one the top.
-local escaped_at
+local escaped_in
 
 local function answer_escape(self)
-  if escaped_at == Time.time or not Input.Instance:WasKeyPressed(Key.Escape) then return end
+  if escaped_in == Time.frameCount or not Input.Instance:WasKeyPressed(Key.Escape) then return end
   local top = top_window()
   if not top or top.MyWindowName ~= self.base.MyWindowName then return end
-  escaped_at = Time.time
+  escaped_in = Time.frameCount
   local button = way_out(self)
   if button then button:Click() end
 end

@@ -74,8 +74,12 @@ local tried = {}
 for _, place in ipairs(explorer.explore()) do
   local window = place.window
   if window ~= FIELD and explorer.follow(place.route) and is_open(window) and shows_way_out(window) then
+    local below = shown_windows()
     key("Escape")
     expect.eventually(function() return not is_open(window) end, 2, "Escape closes " .. window)
+    for _, other in ipairs(below) do
+      if other ~= window then expect.equal(is_open(other), true, "Escape on " .. window .. " closed " .. other) end
+    end
     table.insert(tried, window)
   end
 end
