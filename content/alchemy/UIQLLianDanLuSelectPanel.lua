@@ -45,7 +45,13 @@ function FurnaceSelection:lock_unowned()
   end
 end
 
+-- Without a furnace dropped on the stand, the one described is meant. Like the stand, this refuses one not owned.
 function FurnaceSelection:confirm()
-  QLLianDanLuManager.Instance:SendDanLuChange()
+  local furnaces, described = QLLianDanLuManager.Instance, self.list.OnSelectData
+  if furnaces.selectId == 0 and described then
+    if not is_owned(described) then return Window.toast(described.Name .. ",当前未拥有...") end
+    furnaces:SetSelectId(described.Id)
+  end
+  furnaces:SendDanLuChange()
   self:close()
 end

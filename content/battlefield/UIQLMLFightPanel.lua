@@ -5,6 +5,9 @@ local Battlefield = Window.define("UIQLMLFightPanel")
 local MAP = 1
 local PLAYER_ID = character.Player
 local BATTLEFIELD_OPCODE, CLAIM_REWARD = op.Battlefield, battlefield.ClaimReward
+local FALL_SECONDS = 3
+-- 领取奖励 with nothing to claim: dimmed, yet it still asks, and the server's answer says so.
+local IDLE, READY = "#8c8c8c", "#ffffff"
 
 -- Effects belong to the world, so their camera must frame it as the stage does the bars.
 local function frame_effects(centre, scale)
@@ -24,6 +27,7 @@ function Battlefield:OnAwake()
   self:listen(field.OnNextTogChange, self.set_auto_advance)
   self:listen(field.OnCengShuChange, self.show_floor)
   self:listen(field.OnLingQuChange, self.show_reward)
+  self:listen(field.OnPartyFell, self.show_fall)
   panel.togNext.isOn = field:GetAutoNext()
 
   QLMapManager.Instance:LoadMap(MAP)
@@ -90,6 +94,14 @@ function Battlefield:show_reward()
   self.panel.txNow1.text = ("已领至 %d 层"):format(field.curMaxCengShuJiangLi)
   self.panel.txNow2.text = ("可领 %d 层"):format(waiting)
   self.panel.objLingQu:SetActive(waiting > 0)
+  self.panel.btnLingQu:GetComponent("Image").color = waiting > 0 and READY or IDLE
+end
+
+function Battlefield:show_fall()
+  local label = self.node:Find("fell")
+  label:SetActive(true)
+  if self.stop_fall then self.stop_fall() end
+  self.stop_fall = self:after(FALL_SECONDS, function() label:SetActive(false) end)
 end
 
 function Battlefield.claim_reward()

@@ -4,6 +4,8 @@ local QualityTabs = import("QualityTabs")
 local Picker = Window.define("UIHuoBanSelectPanel")
 
 local OWNED_TAB = 7
+-- The portrait of a character not met yet, faded on its tile.
+local FADED, PLAIN = "#ffffff59", "#ffffff"
 
 function Picker:OnAwake()
   local panel = self.panel
@@ -11,6 +13,8 @@ function Picker:OnAwake()
   self.former_id = QLHuoBanSelectManager.Instance.CurMainHuoBanId
   self.list:Init(panel.ui2TF)
   PartnerList.attach(self, self.list)
+  -- Each filling of the list ends with a selection.
+  self:listen(self.list.OnSelectClick, self.mark_unmet)
   QualityTabs.attach(self, self.list, panel.itemTF)
   self:on_click(panel.btnYiYongYou, self.show_owned)
   self:on_click(panel.btnQueRenXuanZe, self.confirm)
@@ -30,6 +34,16 @@ end
 function Picker:show_owned()
   QualityTabs.mark(self, OWNED_TAB)
   self.list:LoadAllMapForYongYou(self.panel.itemTF)
+end
+
+function Picker:mark_unmet()
+  local partners = QLHuoBanManager.Instance
+  for _, cell in ipairs(self.list.allLoad) do
+    local item = cell:GetComponent("UiHuoBanObjSelectItem")
+    local is_met = item.huoBanData ~= nil and partners:IsYongYouThisHuoBan(item.huoBanData.Id)
+    cell:Find("content/lock"):SetActive(not is_met)
+    item.manImg.color = is_met and PLAIN or FADED
+  end
 end
 
 -- A drag selects its cell too, so the selected character is also the one last dropped.

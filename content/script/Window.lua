@@ -2,6 +2,8 @@
 local Class = import("Class")
 
 local BUTTON_SOUND = sound.Click
+-- The templates give this tag to a frame's own way out: a dialog's × and a menu window's way back to the battlefield.
+local WAY_OUT = "WayOut"
 
 -- The methods that every controller has.
 local Controller = {}
@@ -48,6 +50,7 @@ function Controller:on_click(button, handler, sound)
     if sound ~= false then AudioManager.Instance:PlayBtn(sound or BUTTON_SOUND) end
     handler(self)
   end)
+  self._closers[button] = handler == Controller.close or nil
 end
 
 function Controller:on_change(control, handler)
@@ -63,6 +66,49 @@ local function forget_destroyed_controls(self)
   for control in pairs(self._controls) do
     if not is_alive(control) then self._controls[control] = nil end
   end
+  for button in pairs(self._closers) do
+    if not is_alive(button) then self._closers[button] = nil end
+  end
+end
+
+-- The shown window drawn above the others.
+local function top_window()
+  local top, highest
+  for _, window in ipairs(UIManager.Instance:OpenWindows()) do
+    local node = window.MyGameObj
+    if is_alive(node) and node:IsActiveInHierarchy() and (not highest or node:SiblingIndex() > highest) then
+      top, highest = window, node:SiblingIndex()
+    end
+  end
+  return top
+end
+
+-- A button that the frame marks as its way out, or that the script wires to close the window.
+local function is_way_out(self, button)
+  return self._closers[button] or button:GetNode():Tag() == WAY_OUT
+end
+
+-- Of the shown ways out, the one drawn last: a popup's before its window's.
+local function way_out(self)
+  local found
+  for _, button in ipairs(self.node:GetComponentsInChildren("Button")) do
+    if is_way_out(self, button) and button.interactable and button:GetNode():IsActiveInHierarchy() then
+      found = button
+    end
+  end
+  return found
+end
+
+-- Every window sees the key in the same frame, and the first to close would make the next one the top.
+local escaped_in
+
+local function answer_escape(self)
+  if escaped_in == Time.frameCount or not Input.Instance:WasKeyPressed(Key.Escape) then return end
+  local top = top_window()
+  if not top or top.MyWindowName ~= self.base.MyWindowName then return end
+  escaped_in = Time.frameCount
+  local button = way_out(self)
+  if button then button:Click() end
 end
 
 local function start_timer(self, seconds, handler, repeats)
@@ -103,7 +149,7 @@ function Window.define(name, holder)
   local class = Class.define(name .. "Window", own)
 
   function class:OnAwake(argument)
-    self._listeners, self._controls, self._timers = {}, {}, {}
+    self._listeners, self._controls, self._closers, self._timers = {}, {}, {}, {}
     self.base:OnAwake(argument)
     self.node = self.base.MyGameObj
     self.panel = self.node:GetComponent(holder or name)
@@ -113,6 +159,7 @@ function Window.define(name, holder)
   function class:OnUpdate()
     if self._has_new_listeners then forget_destroyed_controls(self) end
     if self._timers[1] then run_timers(self) end
+    if not self.base:IsClosed() then answer_escape(self) end
     if own.OnUpdate and not self.base:IsClosed() then own.OnUpdate(self) end
   end
 

@@ -25,6 +25,8 @@ function Pool:OnAwake()
   self:listen(partners.OnHuoBanXiuWeiChange, self.refresh)
   self:listen(partners.OnHuoBanAddXiuWei, function(_, gain) view:ShowAddXiuWeiTx(gain) end)
   self:listen(player.OnPlayerXiuWeiAdd, self.show_player_gain)
+  -- The row marks whoever the breakthrough window shows, also after it switches to another character.
+  self:listen(QLHuoBanSelectManager.Instance.OnMainIdChange, function(_, id) view:OnTouXiangSelectClick(id) end)
   self:listen(partners.OnZhuJiDanBuZuForHuoBan, self.show_shortage)
   self:listen(player.OnZhuJiDanBuZuForPlayer, self.show_shortage)
   self:every(REFRESH_SECONDS, self.refresh)

@@ -15,10 +15,13 @@ ServerProgram::ServerProgram(const std::filesystem::path& data)
                                        line.substr(line.rfind(' ') + 1)));
 }
 
-std::vector<std::string> ServerProgram::ClientCommand(const std::filesystem::path& data,
-                                                      std::string_view videoDriver) const {
+std::vector<std::string> ServerProgram::ClientCommand(const std::filesystem::path& data, std::string_view videoDriver,
+                                                      bool isHeard) const {
   const std::string video = fmt::format("SDL_VIDEODRIVER={}", videoDriver);
-  return {"env", "SDL_AUDIODRIVER=dummy", video, BuiltProgram("qiluan"), "--data", data, "--config", settingsFile_};
+  return {"env",      isHeard ? "--unset=SDL_AUDIODRIVER" : "SDL_AUDIODRIVER=dummy",
+          video,      BuiltProgram("qiluan"),
+          "--data",   data,
+          "--config", settingsFile_};
 }
 
 }  // namespace qiluan

@@ -18,8 +18,10 @@ class ServerProgram : public ChildProcess {
   explicit ServerProgram(const std::filesystem::path& data);
 
   int Port() const { return port_; }
-  /// The command that starts the program `qiluan` against this server, silent, with one of SDL's video drivers.
-  std::vector<std::string> ClientCommand(const std::filesystem::path& data, std::string_view videoDriver) const;
+  /// The command that starts the program `qiluan` against this server, with one of SDL's video drivers. It is silent
+  /// unless `isHeard`, which lets SDL look for the machine's own sound device.
+  std::vector<std::string> ClientCommand(const std::filesystem::path& data, std::string_view videoDriver,
+                                         bool isHeard = false) const;
 
  private:
   std::filesystem::path settingsFile_;

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <SDL_mixer.h>
+#include <dlfcn.h>
 
 #include <algorithm>
 
@@ -19,6 +20,22 @@ constexpr int BufferSamples = 512;
 constexpr int AnyChannel = -1;
 constexpr int Forever = -1;
 
+void IgnoreAlsaMessage(const char* /*file*/, int /*line*/, const char* /*function*/, int /*error*/,
+                       const char* /*format*/, ...) {}
+
+// The ALSA library, which SDL loads when it looks for a device, writes its complaints straight to the terminal:
+// nine lines on a machine without a sound card. SDL's own error, which the log keeps, says all that matters. The
+// library stays loaded, so that SDL's later load of it finds the quiet handler in place.
+void SilenceAlsa() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  void* library = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+  if (!library) return;
+  if (const auto set = reinterpret_cast<SetHandler>(dlsym(library, "snd_lib_error_set_handler"))) {
+    set(IgnoreAlsaMessage);
+  }
+}
+
 }  // namespace
 
 AudioDevice::~AudioDevice() {
@@ -29,6 +46,7 @@ AudioDevice::~AudioDevice() {
 
 void AudioDevice::Open() {
   if (open_) return;
+  [[maybe_unused]] static const bool isSilenced = (SilenceAlsa(), true);
   // The mixer starts SDL's audio subsystem by itself.
   open_ = Mix_OpenAudioDevice(SampleRate, AUDIO_S16SYS, Channels, BufferSamples, nullptr, 0) == 0;
   if (!open_) LogInfo("Playing without sound: {}", Mix_GetError());

@@ -78,6 +78,8 @@ void BindScene(ScriptApi& api) {
 void BindControls(ScriptApi& api) {
   SCRIPT_CLASS(api, Camera, WorldToScreenPoint, ScreenToWorldPoint);
   SCRIPT_CLASS(api, Image, SetNativeSize);
+  // As a tap on it would: its listeners and its action, unless it is not interactable.
+  SCRIPT_CLASS(api, Button).Method("Click", [](Button& button) { button.OnPointerClick(PointerEvent{}); });
   SCRIPT_CLASS(api, Text, PlainText);
   SCRIPT_CLASS(api, Toggle, SetIsOn);
   SCRIPT_CLASS(api, Slider, SetValue);
@@ -94,6 +96,7 @@ void BindServices(ScriptApi& api) {
       .StaticProperty("time", [] { return Engine::Current().Time(); })
       .Static("HasReached", [](double time) { return time <= Engine::Current().Time() + TimeTolerance; })
       .StaticProperty("deltaTime", DeltaTime)
+      .StaticProperty("frameCount", [] { return Engine::Current().FrameCount(); })
       .StaticProperty("unixSeconds", [] { return std::chrono::system_clock::to_time_t(Engine::Current().Date()); });
   api.Table("Random")
       .Static("Range", [](int low, int high) { return RandomRange(low, high); })

@@ -18,7 +18,8 @@ void BindPartnerViews(ScriptApi& api) {
   SCRIPT_CLASS(api, QLHuoBanUiManager, Init, LoadAllMap, LoadOneType, GetListFiveTop, IsChangeHBList, SendChange,
                ClearTempHuoBanMap, Dispose);
   SCRIPT_CLASS(api, QLHuoBanSelectUIManager, Init, LoadAllMap, LoadAllMapForYongYou, LoadOneType, SetActiveSelect,
-               Dispose);
+               Dispose, allLoad);
+  SCRIPT_CLASS(api, UiHuoBanObjSelectItem, huoBanData);
   SCRIPT_CLASS(api, UILSSelectItem, ShowImg, Show, banData);
   SCRIPT_CLASS(api, UiHuoBanPointItem, ShowImg, Show, banData);
 }

@@ -205,6 +205,7 @@ void QLMoLingZhanChangManager::OnPlayerDead(Handle<Node> obj) {
   OnNextTogChange.Raise(false);
   ClearnAllEnemy();
   ClearnAllPlayer();
+  OnPartyFell.Raise();
   host_->StartRoutine(StartIEPlayer());
 }
 

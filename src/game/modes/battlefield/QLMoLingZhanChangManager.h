@@ -67,9 +67,10 @@ class QLMoLingZhanChangManager : public Singleton<QLMoLingZhanChangManager> {
   int curMaxCengShuJiangLi = TopFloor;  ///< The floor up to which the reward (JiangLi) is claimed (LingQu).
   Event<> OnLingQuChange;
   Event<> OnShouCiChongZhi;  ///< The first recharge.
+  Event<> OnPartyFell;       ///< The whole party died; the floor is one lower and auto-advance is off.
 
   DESCRIBE(QLMoLingZhanChangManager, (), OnNextTogChange, OnCengShuChange, isZiDong, curMaxCengShuJiangLi,
-           OnLingQuChange, OnShouCiChongZhi)
+           OnLingQuChange, OnShouCiChongZhi, OnPartyFell)
 
  private:
   void CreateUser(Handle<Node> objTF, Handle<Node> uiTF);

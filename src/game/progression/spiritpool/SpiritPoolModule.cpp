@@ -24,8 +24,8 @@ void BindSpiritPool(ScriptApi& api) {
   SCRIPT_CLASS(api, QLLingChiManager, GetMaxXiuWei, GetXiuWeiById, GetAllSZHuoBanData, IsXiuWeiUp, ReportPendingGain);
   SCRIPT_CLASS(api, QLLingChiPlayerXLManager, LoadPlyerXiuLian, Dispose);
   SCRIPT_CLASS(api, QLLingChiUiManager, Init, LoadAllHuoBan, ShowAddXiuWeiTx, DisposeAllObj, InitTouXiang,
-               LoadAllTouXiangItem, Init2, LoadAllMap, LoadOneType, ClearTempHuoBanMap, GetListFiveTop, IsChangeHBList,
-               SendChange, DisposeUi, Dispose);
+               LoadAllTouXiangItem, OnTouXiangSelectClick, Init2, LoadAllMap, LoadOneType, ClearTempHuoBanMap,
+               GetListFiveTop, IsChangeHBList, SendChange, DisposeUi, Dispose);
   SCRIPT_CLASS(api, QLLCXiuLianItem, PlayerFigure);
   SCRIPT_CLASS(api, UILingChiTouXiangItem, SetTouXiangUp);
   SCRIPT_CLASS(api, UiLCSelectItem, ShowImg, Show, banData);
