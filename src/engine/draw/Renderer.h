@@ -32,8 +32,11 @@ class Renderer {
  public:
   explicit Renderer(DrawTarget& target) : target_(target), stamps_(target) {}
 
-  /// Draws the list unless the target shows it already, and tells whether it did.
+  /// Draws the list unless the target shows it already, and tells whether it did. Where the target keeps its picture,
+  /// only the parts that differ from the last list are drawn again.
   bool Draw(DrawList list);
+  /// What the last `Draw` that drew changed, in pixels.
+  const std::vector<PixelRect>& Changed() const { return changed_; }
   /// The target has lost its picture.
   void Invalidate() { stale_ = true; }
   /// It has lost its textures too.
@@ -46,6 +49,11 @@ class Renderer {
   /// For each item of the list, and first for the black under it all: the largest area that a picture above it covers
   /// and lets nothing through, where it need not be drawn.
   std::vector<PixelRect> FindCovers();
+  /// Where the new list differs from the one shown: around what either holds and the other lacks.
+  std::vector<PixelRect> FindChanges(const DrawList& list) const;
+  /// All that an item may touch, in pixels.
+  PixelRect Footprint(const DrawList::value_type& item) const;
+  void DrawArea(const PixelRect& area, const std::vector<PixelRect>& covers);
   /// What the picture hides whatever is below, in pixels; empty where that is not worth knowing.
   PixelRect SolidPart(const PictureDraw& picture);
   PixelRect PixelsOf(const Rect& screenRect) const;
@@ -63,6 +71,7 @@ class Renderer {
   glm::ivec2 size_;
   Letterbox letterbox_;
   std::optional<PixelRect> clip_;
+  std::vector<PixelRect> changed_;
   bool stale_ = true;
 };
 
