@@ -59,11 +59,11 @@ void UnchangedScreen(benchmark::State& state) {
 BENCHMARK(UnchangedScreen)->Name("program/unchanged-screen")->Iterations(1)->Unit(benchmark::kSecond);
 
 /// The fight left alone at the real speed in a window, with the field open or a full-screen window over it.
-void IdleFight(benchmark::State& state, bool covered) {
+void IdleFight(benchmark::State& state, const std::string& cover, double target) {
   constexpr auto Watched = 10s;
   if (!HasDisplay(state)) return;
   std::vector<std::string> command{"env", "SDL_AUDIODRIVER=dummy"};
-  if (covered) command.emplace_back("COVERED=1");
+  command.push_back("COVER=" + cover);
   for (const std::string& word : {BuiltProgram("play"), std::string("--watch"), std::string(IdleFightScenario)}) {
     command.push_back(word);
   }
@@ -74,12 +74,16 @@ void IdleFight(benchmark::State& state, bool covered) {
     std::this_thread::sleep_for(Watched);
     state.counters["percent_of_a_core"] = 100 * (play.ProcessorTime() - before) / Watched;
   }
-  state.SetLabel(fmt::format("{}; target: {}", ready.substr(ready.find(": ") + 2), covered ? 1 : 6));
+  state.SetLabel(fmt::format("{}; target: {}", ready.substr(ready.find(": ") + 2), target));
   play.End(SIGKILL);
 }
-BENCHMARK_CAPTURE(IdleFight, Open, false)->Name("program/idle-fight")->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(IdleFight, Covered, true)
-    ->Name("program/idle-fight-covered")
+BENCHMARK_CAPTURE(IdleFight, Open, "", 6)->Name("program/idle-fight")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(IdleFight, Tab, "tab", 1)
+    ->Name("program/idle-fight-under-tab")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(IdleFight, Pool, "pool", 1)
+    ->Name("program/idle-fight-under-pool")
     ->Iterations(1)
     ->Unit(benchmark::kSecond);
 

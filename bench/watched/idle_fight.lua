@@ -1,11 +1,16 @@
--- The fight left alone in a real window, for the bench that measures it from the line "watch" on. With COVERED set,
--- the spirit pool lies over the whole field while the fight goes on beneath; a tab of the navigation bar would end it.
+-- The fight left alone in a real window, for the bench that measures it from the line "watch" on. COVER=tab opens the
+-- 玩法 tab over the field, which leaves the battlefield; COVER=pool opens the spirit pool over the whole field, which
+-- has its own animation, while the fight goes on beneath.
 enter_game()
 local root = GameStartManager.Instance.gameObjRoot
 local function fighters()
   return #root:GetComponentsInChildren("PlayerFightObj") + #root:GetComponentsInChildren("EnemyFightObj")
 end
-if os.getenv("COVERED") then
+local cover = os.getenv("COVER")
+if cover == "tab" then
+  tap("QLMainSelectPanelManager", "btnSelect2")
+  wait_for("UIQLWanFaPanel")
+elseif cover == "pool" then
   UIManagerTools.Open("UIQLLingChiXiuLianPanel")
   wait_for("UIQLLingChiXiuLianPanel")
 end

@@ -187,6 +187,47 @@ TEST_F(DrawTest, RedrawingWhatChangedGivesTheSamePixelsAsAWholeFrame) {
     Renderer whole(fresh);
     EXPECT_TRUE(partly.pixels == frame(whole, fresh).pixels) << "change " << i;
   }
+
+  // Beneath an opaque picture over the whole screen, nothing changes what shows.
+  Add<Image>(root, ScreenSize())->color = Color::FromBytes(243, 234, 211);
+  engine.Step();
+  EXPECT_TRUE(renderer.Draw(Stage().Paint()));
+  NodeOf(moving)->anchoredPosition += Vector3(50, 50, 0);
+  label->text = "山魈";
+  engine.Step();
+  EXPECT_FALSE(renderer.Draw(Stage().Paint()));
+}
+
+TEST_F(DrawTest, WhatAWindowOverTheWholeScreenHidesIsLeftOutOfTheStage) {
+  const auto field = NodeOf(Add<Image>(root, {600, 400}));
+  Add<Text>(field)->text = "魔狼";
+  const auto raised = Add<Image>(NodeOf(Add<Image>(root, {100, 100})), {50, 50});
+  const auto cover = Add<Image>(root, ScreenSize());
+  cover->color = Color::FromBytes(243, 234, 211);
+  Add<Text>(NodeOf(cover))->text = "灵池修炼";
+  const auto paintedFrom = [&](const Stage& stage, const Node& first) {
+    std::vector<const Node*> owners;
+    DrawList list = stage.Paint(&owners);
+    list.erase(list.begin(), list.begin() + (std::ranges::find(owners, &first) - owners.begin()));
+    return list;
+  };
+
+  // A canvas of its own puts the second subtree above the window, so it is not hidden.
+  NodeOf(raised)->AddComponent<Canvas>()->order = 1;
+  const Stage whole;
+  const auto hidden = whole.HiddenBy(*NodeOf(cover));
+  EXPECT_EQ(hidden, std::vector<const Node*>{field.Get()});
+  const DrawList seen = paintedFrom(whole, *NodeOf(cover));
+  EXPECT_TRUE(paintedFrom(Stage(hidden), *NodeOf(cover)) == seen);
+  EXPECT_EQ(Stage(hidden).Paint().size(), whole.Paint().size() - 2);  // The field's picture and text.
+
+  MemoryTarget target(640, 360);
+  Renderer renderer(target);
+  const DrawList list = whole.Paint();
+  renderer.Draw(list);
+  ASSERT_TRUE(renderer.Cover().has_value());
+  EXPECT_TRUE(renderer.HidesScreen(list[*renderer.Cover()]));
+  EXPECT_FALSE(renderer.HidesScreen(list.back()));
 }
 
 TEST(ChangedAreas, MergesWhatOverlapsAndTakesTheWholeScreenPastAShare) {

@@ -36,6 +36,9 @@ constexpr auto FrameLength = std::chrono::round<Clock::duration>(Duration(Engine
 constexpr int FramesUntilIdle = 30;
 constexpr auto Nap = 3 * FrameLength;
 
+// While a window hides the whole screen, what lies beneath it is looked at twice a second.
+constexpr int FramesBetweenLooks = 30;
+
 /// SDL's video subsystem, on a real display.
 class Video {
  public:
@@ -159,7 +162,7 @@ class Display::Window {
       if (!surface) return;
       memory_->Resize({surface->w, surface->h});
     }
-    if (!renderer_.Draw(Stage().Paint())) return;
+    if (!renderer_.Draw(Paint())) return;
     if (memory_) {
       ShowPixels(*surface);
     } else {
@@ -167,6 +170,34 @@ class Display::Window {
     }
     stillFrames_ = 0;
     if (SDL_GetMouseFocus()) EventSystem::Instance().InvalidateHover();
+  }
+
+  /// What an opaque picture over the whole screen hid in the last frame is left out of this one while that picture
+  /// still hides it, so that it is neither laid out nor painted. Every so often all is looked at again.
+  DrawList Paint() {
+    if (cover_ && !hidden_.empty() && ++framesHidden_ < FramesBetweenLooks) {
+      std::vector<const Node*> leftOut;
+      for (const Handle<Node>& node : hidden_) {
+        if (node) leftOut.push_back(node.Get());
+      }
+      std::vector<const Node*> owners;
+      DrawList list = Stage(leftOut).Paint(&owners);
+      const auto cover = std::ranges::find(owners, cover_.Get());
+      if (cover != owners.end() && renderer_.HidesScreen(list[cover - owners.begin()])) return list;
+    }
+    framesHidden_ = 0;
+    const Stage stage;
+    std::vector<const Node*> owners;
+    DrawList list = stage.Paint(&owners);
+    hidden_.clear();
+    cover_ = nullptr;
+    for (size_t i = list.size(); i-- > 0;) {
+      if (!renderer_.HidesScreen(list[i])) continue;
+      cover_ = const_cast<Node*>(owners[i]);
+      for (const Node* node : stage.HiddenBy(*owners[i])) hidden_.emplace_back(const_cast<Node*>(node));
+      break;
+    }
+    return list;
   }
 
   /// Hands the window the parts of the frame blended in memory that changed.
@@ -224,6 +255,9 @@ class Display::Window {
     SDL_SetClipboardText(text.c_str());
   };
   Handle<Node> focused_;
+  Handle<Node> cover_;
+  std::vector<Handle<Node>> hidden_;
+  int framesHidden_ = 0;
   Clock::time_point due_ = Clock::now();
   int64_t stillFrames_ = 0;
   bool closed_ = false;

@@ -126,24 +126,26 @@ Letterbox::Letterbox(glm::ivec2 windowSize)
 bool Renderer::Draw(DrawList list) {
   const glm::ivec2 size = target_.Size();
   if (!stale_ && size == size_ && list == shown_) return false;
-  if (stale_ || size != size_ || !target_.KeepsPicture()) {
-    size_ = size;
-    letterbox_ = Letterbox(size);
+  const bool whole = stale_ || size != size_ || !target_.KeepsPicture();
+  size_ = size;
+  letterbox_ = Letterbox(size);
+  std::vector<PixelRect> covers = FindCovers(list);
+  if (whole) {
     changed_.assign(1, {0, 0, size.x, size.y});
   } else {
-    changed_ = FindChanges(list);
+    changed_ = FindChanges(list, covers);
   }
   stale_ = false;
   shown_ = std::move(list);
+  shownCovers_ = std::move(covers);
   clip_.reset();
 
-  const std::vector<PixelRect> covers = FindCovers();
-  for (const PixelRect& area : changed_) DrawArea(area, covers);
+  for (const PixelRect& area : changed_) DrawArea(area, shownCovers_);
   stamps_.EndFrame(Engine::Current().Time());
-  return true;
+  return !changed_.empty();
 }
 
-std::vector<PixelRect> Renderer::FindChanges(const DrawList& list) const {
+std::vector<PixelRect> Renderer::FindChanges(const DrawList& list, const std::vector<PixelRect>& covers) const {
   // The items both lists hold in the same order draw the same pixels wherever nothing else lies. They are matched in
   // one pass that looks a little ahead in either list, and an item that matches neither way is taken as replaced.
   constexpr size_t LookAhead = 16;
@@ -153,21 +155,28 @@ std::vector<PixelRect> Renderer::FindChanges(const DrawList& list) const {
     return from < end ? from : in.size();
   };
   ChangedAreas changes(size_);
+  // What an opaque picture above it hides changes nothing.
+  const auto addNew = [&](size_t i) {
+    if (const PixelRect area = Footprint(list[i]); !Contains(covers[i + 1], area)) changes.Add(area);
+  };
+  const auto addOld = [&](size_t i) {
+    if (const PixelRect area = Footprint(shown_[i]); !Contains(shownCovers_[i + 1], area)) changes.Add(area);
+  };
   size_t old = 0;
   for (size_t now = 0; now < list.size();) {
     if (const size_t found = find(shown_, old, list[now]); found < shown_.size()) {
-      for (; old < found; ++old) changes.Add(Footprint(shown_[old]));
+      for (; old < found; ++old) addOld(old);
       ++old;
       ++now;
     } else if (const size_t later = old < shown_.size() ? find(list, now, shown_[old]) : list.size();
                later < list.size()) {
-      for (; now < later; ++now) changes.Add(Footprint(list[now]));
+      for (; now < later; ++now) addNew(now);
     } else {
-      changes.Add(Footprint(list[now++]));
-      if (old < shown_.size()) changes.Add(Footprint(shown_[old++]));
+      addNew(now++);
+      if (old < shown_.size()) addOld(old++);
     }
   }
-  for (; old < shown_.size(); ++old) changes.Add(Footprint(shown_[old]));
+  for (; old < shown_.size(); ++old) addOld(old);
   return changes.Areas();
 }
 
@@ -213,14 +222,21 @@ void Renderer::DrawArea(const PixelRect& area, const std::vector<PixelRect>& cov
   }
 }
 
-std::vector<PixelRect> Renderer::FindCovers() {
-  std::vector<PixelRect> covers(shown_.size() + 1);
+bool Renderer::HidesScreen(const DrawList::value_type& item) {
+  const auto* picture = std::get_if<PictureDraw>(&item);
+  return picture && Contains(SolidPart(*picture), {0, 0, size_.x, size_.y});
+}
+
+std::vector<PixelRect> Renderer::FindCovers(const DrawList& list) {
+  std::vector<PixelRect> covers(list.size() + 1);
   PixelRect largest;
-  for (size_t i = shown_.size(); i-- > 0;) {
+  cover_.reset();
+  for (size_t i = list.size(); i-- > 0;) {
     covers[i + 1] = largest;
-    const auto* picture = std::get_if<PictureDraw>(&shown_[i]);
+    const auto* picture = std::get_if<PictureDraw>(&list[i]);
     if (!picture) continue;
     const PixelRect solid = SolidPart(*picture);
+    if (!cover_ && Contains(solid, {0, 0, size_.x, size_.y})) cover_ = i;
     if (int64_t{solid.w} * solid.h > int64_t{largest.w} * largest.h) largest = solid;
   }
   covers.front() = largest;
