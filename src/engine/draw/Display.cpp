@@ -162,39 +162,40 @@ class Display::Window {
       if (!surface) return;
       memory_->Resize({surface->w, surface->h});
     }
-    if (!renderer_.Draw(Paint())) return;
+    std::optional<Stage> stage;
+    if (!renderer_.Draw(Paint(stage))) return;
     if (memory_) {
       ShowPixels(*surface);
     } else {
       SDL_RenderPresent(pane_.target.get());
     }
     stillFrames_ = 0;
-    if (SDL_GetMouseFocus()) EventSystem::Instance().InvalidateHover();
+    if (SDL_GetMouseFocus()) EventSystem::Instance().RefreshHover(*stage);
   }
 
   /// What an opaque picture over the whole screen hid in the last frame is left out of this one while that picture
   /// still hides it, so that it is neither laid out nor painted. Every so often all is looked at again.
-  DrawList Paint() {
+  DrawList Paint(std::optional<Stage>& stage) {
     if (cover_ && !hidden_.empty() && ++framesHidden_ < FramesBetweenLooks) {
       std::vector<const Node*> leftOut;
       for (const Handle<Node>& node : hidden_) {
         if (node) leftOut.push_back(node.Get());
       }
       std::vector<const Node*> owners;
-      DrawList list = Stage(leftOut).Paint(&owners);
+      DrawList list = stage.emplace(leftOut).Paint(&owners);
       const auto cover = std::ranges::find(owners, cover_.Get());
       if (cover != owners.end() && renderer_.HidesScreen(list[cover - owners.begin()])) return list;
     }
     framesHidden_ = 0;
-    const Stage stage;
+    stage.emplace();
     std::vector<const Node*> owners;
-    DrawList list = stage.Paint(&owners);
+    DrawList list = stage->Paint(&owners);
     hidden_.clear();
     cover_ = nullptr;
     for (size_t i = list.size(); i-- > 0;) {
       if (!renderer_.HidesScreen(list[i])) continue;
       cover_ = const_cast<Node*>(owners[i]);
-      for (const Node* node : stage.HiddenBy(*owners[i])) hidden_.emplace_back(const_cast<Node*>(node));
+      for (const Node* node : stage->HiddenBy(*owners[i])) hidden_.emplace_back(const_cast<Node*>(node));
       break;
     }
     return list;
