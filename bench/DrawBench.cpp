@@ -1,8 +1,10 @@
+#include <SDL.h>
 #include <benchmark/benchmark.h>
 
 #include "engine/Engine.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Screenshot.h"
+#include "engine/draw/Sdl.h"
 #include "engine/draw/Stamps.h"
 #include "engine/ui/Controls.h"
 #include "engine/ui/Image.h"
@@ -12,7 +14,8 @@
 #include "engine/ui/Text.h"
 #include "support/UiParts.h"
 
-// A busy screen's frame should cost at most twice `BareQuads`, and an unchanged screen should draw nothing.
+// A busy screen's frame should cost at most twice `BareQuads`, and little more than `BareSdl`; an unchanged screen
+// should draw nothing.
 
 namespace qiluan {
 namespace {
@@ -95,8 +98,34 @@ void BareQuads(benchmark::State& state) {
   }
 }
 
-/// The step, the layout, the draw list and, if that has changed, the drawing.
-void Frame(benchmark::State& state, bool moves) {
+/// The same with SDL's own software renderer, into a surface of the window's format.
+void BareSdl(benchmark::State& state) {
+  const auto surface =
+      Own(SDL_CreateRGBSurfaceWithFormat(0, Width, Height, 32, SDL_PIXELFORMAT_XRGB8888), "make a surface");
+  const auto renderer = Own(SDL_CreateSoftwareRenderer(surface.get()), "draw into memory");
+  const auto upload = [&](const Bitmap& bitmap) {
+    auto texture = Own(SDL_CreateTexture(renderer.get(), SDL_PIXELFORMAT_BGRA32, SDL_TEXTUREACCESS_STATIC, bitmap.width,
+                                         bitmap.height),
+                       "make a texture");
+    SDL_UpdateTexture(texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * static_cast<int>(sizeof(Pixel)));
+    return texture;
+  };
+  const auto backdrop = upload(Bitmap(Width, Height, Pixel::From(Jade)));
+  const auto quad = upload(Rounded(QuadSide, 12));
+  SDL_SetTextureBlendMode(quad.get(), SDL_BLENDMODE_BLEND);
+  for (auto _ : state) {
+    SDL_RenderCopy(renderer.get(), backdrop.get(), nullptr, nullptr);
+    for (int i = 0; i < 100; ++i) {
+      const SDL_Rect area{i % 10 * 125, i / 10 * 65, QuadSide, QuadSide};
+      SDL_RenderCopy(renderer.get(), quad.get(), nullptr, &area);
+    }
+    SDL_RenderFlush(renderer.get());
+    benchmark::DoNotOptimize(surface->pixels);
+  }
+}
+
+/// The step, the layout, the draw list and, if that has changed, the drawing: of what changed, or of the whole screen.
+void Frame(benchmark::State& state, bool moves, bool whole = false) {
   Engine engine;
   BusyScreen screen;
   MemoryTarget target(Width, Height);
@@ -106,6 +135,7 @@ void Frame(benchmark::State& state, bool moves) {
   for (auto _ : state) {
     if (moves) screen.fighter->anchoredPosition.y += drawn % 2 == 0 ? 3 : -3;
     engine.Step();
+    if (whole) renderer.Invalidate();
     drawn += renderer.Draw(Stage().Paint());
   }
   state.counters["drawn"] = benchmark::Counter(drawn, benchmark::Counter::kAvgIterations);
@@ -127,8 +157,10 @@ void FrameWithoutDisplay(benchmark::State& state) {
 }
 
 BENCHMARK(BareQuads)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BareSdl)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Frame, Busy, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(Frame, Unchanged, false)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(Frame, Whole, true, true)->Unit(benchmark::kMicrosecond);
 BENCHMARK(FrameWithoutDisplay)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StampPicture, Backdrop, {1080, 1080}, {720, 720}, 0)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(StampPicture, Panel, {96, 96}, {1000, 600}, 30)->Unit(benchmark::kMicrosecond);

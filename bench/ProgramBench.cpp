@@ -3,6 +3,8 @@
 #include <csignal>
 #include <thread>
 
+#include <fmt/format.h>
+
 #include "platform/Files.h"
 #include "support/Programs.h"
 
@@ -12,6 +14,8 @@ namespace qiluan {
 namespace {
 
 using namespace std::chrono_literals;
+
+constexpr const char* IdleFightScenario = BENCH_FOLDER "/watched/idle_fight.lua";
 
 bool HasDisplay(benchmark::State& state) {
   if (!std::getenv("DISPLAY")) state.SkipWithError("there is no display");
@@ -53,6 +57,35 @@ void UnchangedScreen(benchmark::State& state) {
   state.SetLabel("target: 2");
 }
 BENCHMARK(UnchangedScreen)->Name("program/unchanged-screen")->Iterations(1)->Unit(benchmark::kSecond);
+
+/// The fight left alone at the real speed in a window, with the field open or a full-screen window over it.
+void IdleFight(benchmark::State& state, const std::string& cover, double target) {
+  constexpr auto Watched = 10s;
+  if (!HasDisplay(state)) return;
+  std::vector<std::string> command{"env", "SDL_AUDIODRIVER=dummy"};
+  command.push_back("COVER=" + cover);
+  for (const std::string& word : {BuiltProgram("play"), std::string("--watch"), std::string(IdleFightScenario)}) {
+    command.push_back(word);
+  }
+  ChildProcess play(command);
+  const std::string ready = play.AwaitLine("watch: ");
+  for (auto _ : state) {
+    const auto before = play.ProcessorTime();
+    std::this_thread::sleep_for(Watched);
+    state.counters["percent_of_a_core"] = 100 * (play.ProcessorTime() - before) / Watched;
+  }
+  state.SetLabel(fmt::format("{}; target: {}", ready.substr(ready.find(": ") + 2), target));
+  play.End(SIGKILL);
+}
+BENCHMARK_CAPTURE(IdleFight, Open, "", 6)->Name("program/idle-fight")->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(IdleFight, Tab, "tab", 1)
+    ->Name("program/idle-fight-under-tab")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
+BENCHMARK_CAPTURE(IdleFight, Pool, "pool", 1)
+    ->Name("program/idle-fight-under-pool")
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond);
 
 }  // namespace
 }  // namespace qiluan

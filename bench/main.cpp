@@ -40,6 +40,25 @@ bool Verdicts(const Reporter& reporter) {
     fmt::print("A busy frame costs {:.2f} times the backdrop and 100 bare quads (at most 2): {}\n", ratio,
                ratio <= 2 ? "holds" : "FAILS");
   }
+  // Drawn whole, the busy frame does what the bare ones do.
+  for (const auto& [bare, what] : {std::pair("BareSdl", "bare SDL2"), std::pair("BareQuads", "bare quads in memory")}) {
+    if (!measured.contains(bare) || !measured.contains("Frame/Whole")) continue;
+    const double ratio = seconds("Frame/Whole") / seconds(bare);
+    fmt::print("A busy frame drawn whole costs {:.2f} times {} doing the same (aim 1.2): {}\n", ratio, what,
+               ratio <= 1.2 ? "meets it" : "misses it");
+  }
+  // Aims that are reported, not enforced: a share of a core depends on the machine.
+  const auto aim = [&](const std::string& name, const std::string& what, double aim) {
+    if (!measured.contains(name)) return;
+    const auto& counters = measured.at(name).counters;
+    if (!counters.contains("percent_of_a_core")) return;
+    const double percent = counters.at("percent_of_a_core").value;
+    fmt::print("The idle fight {} takes {:.1f} % of a core (aim {} %): {}\n", what, percent, aim,
+               percent <= aim ? "meets it" : "misses it");
+  };
+  aim("program/idle-fight", "with the field open", 6);
+  aim("program/idle-fight-under-tab", "under the 玩法 tab", 1);
+  aim("program/idle-fight-under-pool", "under the spirit pool, which moves itself,", 1);
   if (measured.contains("Frame/Unchanged")) {
     const auto& counters = measured.at("Frame/Unchanged").counters;
     const double drawn = counters.contains("drawn") ? counters.at("drawn").value : -1;

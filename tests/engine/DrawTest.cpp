@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "engine/assets/DecodedPictures.h"
+#include "engine/draw/ChangedAreas.h"
 #include "engine/draw/Renderer.h"
 #include "engine/draw/Screenshot.h"
 #include "engine/draw/TextureTarget.h"
@@ -23,6 +24,18 @@ namespace {
 constexpr Pixel Black{0, 0, 0, 255};
 constexpr Pixel White{255, 255, 255, 255};
 constexpr Pixel Red{0, 0, 255, 255};
+
+/// White, with soft round corners, so that it blends at its edges.
+Bitmap Rounded(int side, float radius) {
+  Bitmap bitmap(side, side);
+  for (int y = 0; y < side; ++y) {
+    for (int x = 0; x < side; ++x) {
+      const Vector2 past = glm::max(glm::abs(Vector2(x, y) + 0.5f - side / 2.0f) - (side / 2.0f - radius), 0.0f);
+      bitmap.At(x, y) = Pixel::From({.a = std::clamp(radius + 0.5f - glm::length(past), 0.0f, 1.0f)});
+    }
+  }
+  return bitmap;
+}
 
 class DrawTest : public EngineTest, public UiParts {
  protected:
@@ -132,6 +145,102 @@ TEST_F(DrawTest, OnlyAChangedScreenIsDrawn) {
   EXPECT_FALSE(renderer.Draw(Stage().Paint()));
   text->text = "修为";
   EXPECT_TRUE(renderer.Draw(Stage().Paint()));
+}
+
+TEST_F(DrawTest, RedrawingWhatChangedGivesTheSamePixelsAsAWholeFrame) {
+  const auto backdrop = Add<Image>(root, ScreenSize());
+  backdrop->sprite = MakeSprite(Rounded(64, 20));
+  backdrop->color = Color::FromBytes(29, 58, 60);
+  const auto moving = Add<Image>(root, {160, 160}, {-500, 100});
+  moving->sprite = MakeSprite(Rounded(48, 24));
+  const auto turning = Add<Image>(root, {200, 60}, {300, -200});
+  const auto label = Add<Text>(root, {400, 80}, {500, 300});
+  label->text = "魔狼";
+  Add<Text>(root, {400, 80}, {-500, -300})->text = "筑基丹";
+  const auto frame = [](Renderer& renderer, MemoryTarget& target) {
+    renderer.Draw(Stage().Paint());
+    return target.Pixels();
+  };
+  MemoryTarget kept(640, 360);
+  Renderer renderer(kept);
+  frame(renderer, kept);
+  const std::function<void()> changes[] = {
+      [&] { NodeOf(moving)->anchoredPosition += Vector3(37, -11, 0); },
+      [&] {
+        NodeOf(turning)->localRotation = EulerDegrees({0, 0, 30});
+      },
+      [&] { label->text = "鬼火 -164"; },
+      [&] { NodeOf(label)->SetActive(false); },
+      [&] { moving->color.a = 0.4f; },
+      [&] {
+        NodeOf(moving)->anchoredPosition = {500, -250, 0};
+        NodeOf(label)->SetActive(true);
+      },
+  };
+  for (size_t i = 0; i < std::size(changes); ++i) {
+    changes[i]();
+    engine.Step();
+    const Bitmap partly = frame(renderer, kept);
+    EXPECT_LT(renderer.Changed().size() == 1 ? renderer.Changed()[0].w * renderer.Changed()[0].h : 0, 640 * 360)
+        << "change " << i << " redrew the whole screen";
+    MemoryTarget fresh(640, 360);
+    Renderer whole(fresh);
+    EXPECT_TRUE(partly.pixels == frame(whole, fresh).pixels) << "change " << i;
+  }
+
+  // Beneath an opaque picture over the whole screen, nothing changes what shows.
+  Add<Image>(root, ScreenSize())->color = Color::FromBytes(243, 234, 211);
+  engine.Step();
+  EXPECT_TRUE(renderer.Draw(Stage().Paint()));
+  NodeOf(moving)->anchoredPosition += Vector3(50, 50, 0);
+  label->text = "山魈";
+  engine.Step();
+  EXPECT_FALSE(renderer.Draw(Stage().Paint()));
+}
+
+TEST_F(DrawTest, WhatAWindowOverTheWholeScreenHidesIsLeftOutOfTheStage) {
+  const auto field = NodeOf(Add<Image>(root, {600, 400}));
+  Add<Text>(field)->text = "魔狼";
+  const auto raised = Add<Image>(NodeOf(Add<Image>(root, {100, 100})), {50, 50});
+  const auto cover = Add<Image>(root, ScreenSize());
+  cover->color = Color::FromBytes(243, 234, 211);
+  Add<Text>(NodeOf(cover))->text = "灵池修炼";
+  const auto paintedFrom = [&](const Stage& stage, const Node& first) {
+    std::vector<const Node*> owners;
+    DrawList list = stage.Paint(&owners);
+    list.erase(list.begin(), list.begin() + (std::ranges::find(owners, &first) - owners.begin()));
+    return list;
+  };
+
+  // A canvas of its own puts the second subtree above the window, so it is not hidden.
+  NodeOf(raised)->AddComponent<Canvas>()->order = 1;
+  const Stage whole;
+  const auto hidden = whole.HiddenBy(*NodeOf(cover));
+  EXPECT_EQ(hidden, std::vector<const Node*>{field.Get()});
+  const DrawList seen = paintedFrom(whole, *NodeOf(cover));
+  EXPECT_TRUE(paintedFrom(Stage(hidden), *NodeOf(cover)) == seen);
+  EXPECT_EQ(Stage(hidden).Paint().size(), whole.Paint().size() - 2);  // The field's picture and text.
+
+  MemoryTarget target(640, 360);
+  Renderer renderer(target);
+  const DrawList list = whole.Paint();
+  renderer.Draw(list);
+  ASSERT_TRUE(renderer.Cover().has_value());
+  EXPECT_TRUE(renderer.HidesScreen(list[*renderer.Cover()]));
+  EXPECT_FALSE(renderer.HidesScreen(list.back()));
+}
+
+TEST(ChangedAreas, MergesWhatOverlapsAndTakesTheWholeScreenPastAShare) {
+  ChangedAreas apart({1280, 720});
+  apart.Add({10, 10, 50, 50});
+  apart.Add({1000, 600, 50, 50});
+  apart.Add({40, 40, 50, 50});
+  apart.Add({-20, -20, 10, 10});
+  EXPECT_EQ(apart.Areas(), (std::vector<PixelRect>{{1000, 600, 50, 50}, {10, 10, 80, 80}}));
+  ChangedAreas large({1280, 720});
+  large.Add({0, 0, 1000, 300});
+  large.Add({0, 400, 1000, 300});
+  EXPECT_EQ(large.Areas(), (std::vector<PixelRect>{{0, 0, 1280, 720}}));
 }
 
 TEST_F(DrawTest, OnlyAPictureThatHidesTheWholeScreenLeavesWhatIsBelowUndrawn) {

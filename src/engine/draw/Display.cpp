@@ -36,6 +36,9 @@ constexpr auto FrameLength = std::chrono::round<Clock::duration>(Duration(Engine
 constexpr int FramesUntilIdle = 30;
 constexpr auto Nap = 3 * FrameLength;
 
+// While a window hides the whole screen, what lies beneath it is looked at twice a second.
+constexpr int FramesBetweenLooks = 30;
+
 /// SDL's video subsystem, on a real display.
 class Video {
  public:
@@ -56,17 +59,16 @@ class Video {
   Video& operator=(const Video&) = delete;
 };
 
+/// Without a renderer, the window shows its own surface, which the game blends in memory.
 struct Pane {
   SdlPointer<SDL_Window> window;
   SdlPointer<SDL_Renderer> target;
 };
 
-Pane OpenPane(const std::string& title, uint32_t windowFlags, uint32_t rendererFlags) {
-  auto window = Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FirstWidth,
-                                     FirstHeight, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | windowFlags),
-                    "open the window");
-  auto target = Own(SDL_CreateRenderer(window.get(), -1, rendererFlags), "draw in the window");
-  return {std::move(window), std::move(target)};
+SdlPointer<SDL_Window> OpenWindow(const std::string& title, uint32_t flags) {
+  return Own(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, FirstWidth, FirstHeight,
+                              SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | flags),
+             "open the window");
 }
 
 /// Whether the current OpenGL context has no graphics card behind it.
@@ -78,19 +80,24 @@ bool IsOpenGlEmulated() {
   return name && (SDL_strstr(name, "llvmpipe") || SDL_strstr(name, "softpipe"));
 }
 
-/// On the graphics card if there is one. Emulated OpenGL costs several times what SDL's own software renderer does.
-Pane OpenBestPane(const std::string& title) {
-  if (Pane pane = OpenPane(title, SDL_WINDOW_HIDDEN, 0); !IsOpenGlEmulated()) {
-    SDL_ShowWindow(pane.window.get());
-    return pane;
-  }
-  if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
-  return OpenPane(title, 0, SDL_RENDERER_SOFTWARE);
-}
-
 bool IsSoftware(SDL_Renderer& renderer) {
   SDL_RendererInfo info;
   return SDL_GetRendererInfo(&renderer, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
+
+/// On the graphics card if there is one. Without one, a renderer only copies the frame once more, and emulated OpenGL
+/// costs several times what blending in memory does.
+Pane OpenBestPane(const std::string& title) {
+  Pane pane{OpenWindow(title, SDL_WINDOW_HIDDEN)};
+  pane.target = Own(SDL_CreateRenderer(pane.window.get(), -1, 0), "draw in the window");
+  if (!IsOpenGlEmulated() && !IsSoftware(*pane.target)) {
+    SDL_ShowWindow(pane.window.get());
+    return pane;
+  }
+  pane.target.reset();
+  pane.window.reset();
+  if (SDL_GetCurrentVideoDriver() == std::string_view("x11")) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return {OpenWindow(title, 0)};
 }
 
 std::string ReadSystemClipboard() {
@@ -104,8 +111,8 @@ class Display::Window {
  public:
   explicit Window(const std::string& title)
       : pane_(OpenBestPane(title)),
-        target_(IsSoftware(*pane_.target) ? std::unique_ptr<DrawTarget>(std::make_unique<MemoryTarget>(1, 1))
-                                          : std::make_unique<TextureTarget>(*pane_.target)),
+        target_(!pane_.target ? std::unique_ptr<DrawTarget>(std::make_unique<MemoryTarget>(1, 1))
+                              : std::make_unique<TextureTarget>(*pane_.target)),
         memory_(dynamic_cast<MemoryTarget*>(target_.get())),
         renderer_(*target_) {
     SDL_SetWindowMinimumSize(pane_.window.get(), FirstWidth / 4, FirstHeight / 4);
@@ -139,10 +146,7 @@ class Display::Window {
       stillFrames_ = 0;
       if (event.type == SDL_QUIT) closed_ = true;
       if (event.type == SDL_WINDOWEVENT) renderer_.Invalidate();
-      if (event.type == SDL_RENDER_DEVICE_RESET) {
-        renderer_.Reset();
-        frame_.reset();
-      }
+      if (event.type == SDL_RENDER_DEVICE_RESET) renderer_.Reset();
       if (auto input = input_.Translate(event, Size())) Input::Instance().Post(std::move(*input));
     }
     return !closed_;
@@ -153,31 +157,66 @@ class Display::Window {
 
   void Draw() {
     if (SDL_GetWindowFlags(pane_.window.get()) & (SDL_WINDOW_MINIMIZED | SDL_WINDOW_HIDDEN)) return;
+    SDL_Surface* const surface = memory_ ? SDL_GetWindowSurface(pane_.window.get()) : nullptr;
     if (memory_) {
-      glm::ivec2 size;
-      SDL_GetRendererOutputSize(pane_.target.get(), &size.x, &size.y);
-      memory_->Resize(size);
+      if (!surface) return;
+      memory_->Resize({surface->w, surface->h});
     }
-    if (!renderer_.Draw(Stage().Paint())) return;
-    if (memory_) ShowPixels();
-    SDL_RenderPresent(pane_.target.get());
+    std::optional<Stage> stage;
+    if (!renderer_.Draw(Paint(stage))) return;
+    if (memory_) {
+      ShowPixels(*surface);
+    } else {
+      SDL_RenderPresent(pane_.target.get());
+    }
     stillFrames_ = 0;
-    if (SDL_GetMouseFocus()) EventSystem::Instance().InvalidateHover();
+    if (SDL_GetMouseFocus()) EventSystem::Instance().RefreshHover(*stage);
   }
 
-  /// Hands SDL the frame that was blended in memory.
-  void ShowPixels() {
-    const Bitmap& pixels = memory_->Pixels();
-    glm::ivec2 shown{0};
-    if (frame_) SDL_QueryTexture(frame_.get(), nullptr, nullptr, &shown.x, &shown.y);
-    if (shown != glm::ivec2(pixels.width, pixels.height)) {
-      // Without an alpha channel it is copied, not blended, and in the window's own format.
-      frame_ = Own(SDL_CreateTexture(pane_.target.get(), SDL_PIXELFORMAT_XRGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                     pixels.width, pixels.height),
-                   "make the frame's texture");
+  /// What an opaque picture over the whole screen hid in the last frame is left out of this one while that picture
+  /// still hides it, so that it is neither laid out nor painted. Every so often all is looked at again.
+  DrawList Paint(std::optional<Stage>& stage) {
+    if (cover_ && !hidden_.empty() && ++framesHidden_ < FramesBetweenLooks) {
+      std::vector<const Node*> leftOut;
+      for (const Handle<Node>& node : hidden_) {
+        if (node) leftOut.push_back(node.Get());
+      }
+      std::vector<const Node*> owners;
+      DrawList list = stage.emplace(leftOut).Paint(&owners);
+      const auto cover = std::ranges::find(owners, cover_.Get());
+      if (cover != owners.end() && renderer_.HidesScreen(list[cover - owners.begin()])) return list;
     }
-    SDL_UpdateTexture(frame_.get(), nullptr, pixels.pixels.data(), pixels.width * static_cast<int>(sizeof(Pixel)));
-    SDL_RenderCopy(pane_.target.get(), frame_.get(), nullptr, nullptr);
+    framesHidden_ = 0;
+    stage.emplace();
+    std::vector<const Node*> owners;
+    DrawList list = stage->Paint(&owners);
+    hidden_.clear();
+    cover_ = nullptr;
+    for (size_t i = list.size(); i-- > 0;) {
+      if (!renderer_.HidesScreen(list[i])) continue;
+      cover_ = const_cast<Node*>(owners[i]);
+      for (const Node* node : stage->HiddenBy(*owners[i])) hidden_.emplace_back(const_cast<Node*>(node));
+      break;
+    }
+    return list;
+  }
+
+  /// Hands the window the parts of the frame blended in memory that changed.
+  void ShowPixels(SDL_Surface& surface) {
+    const Bitmap& pixels = memory_->Pixels();
+    const int pitch = pixels.width * static_cast<int>(sizeof(Pixel));
+    std::vector<SDL_Rect> rects;
+    SDL_LockSurface(&surface);
+    for (const PixelRect& area : renderer_.Changed()) {
+      rects.push_back({area.x, area.y, area.w, area.h});
+      const auto* from = reinterpret_cast<const uint8_t*>(&pixels.At(area.x, area.y));
+      auto* const to =
+          static_cast<uint8_t*>(surface.pixels) + area.y * surface.pitch + area.x * surface.format->BytesPerPixel;
+      SDL_ConvertPixels(area.w, area.h, SDL_PIXELFORMAT_XRGB8888, from, pitch, surface.format->format, to,
+                        surface.pitch);
+    }
+    SDL_UnlockSurface(&surface);
+    SDL_UpdateWindowSurfaceRects(pane_.window.get(), rects.data(), static_cast<int>(rects.size()));
   }
 
   glm::ivec2 Size() const {
@@ -210,7 +249,6 @@ class Display::Window {
   Pane pane_;
   std::unique_ptr<DrawTarget> target_;
   MemoryTarget* memory_;  ///< The target, when there is no graphics card.
-  SdlPointer<SDL_Texture> frame_;
   Renderer renderer_;
   SdlInput input_;
   std::function<std::string()> readClipboard_ = ReadSystemClipboard;
@@ -218,6 +256,9 @@ class Display::Window {
     SDL_SetClipboardText(text.c_str());
   };
   Handle<Node> focused_;
+  Handle<Node> cover_;
+  std::vector<Handle<Node>> hidden_;
+  int framesHidden_ = 0;
   Clock::time_point due_ = Clock::now();
   int64_t stillFrames_ = 0;
   bool closed_ = false;

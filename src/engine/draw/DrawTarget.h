@@ -60,6 +60,8 @@ class DrawTarget {
 
   /// In pixels.
   virtual glm::ivec2 Size() const = 0;
+  /// Whether what was drawn stays until it is drawn over, so that a frame need only draw what changed.
+  virtual bool KeepsPicture() const { return true; }
   /// Whatever comes after stays within the area.
   virtual void Clip(const PixelRect& area) = 0;
   virtual void Fill(const PixelRect& area, Pixel color) = 0;

@@ -226,13 +226,28 @@ void MemoryTarget::Transform(const Bitmap& picture, const Copying& copying) {
   std::vector<Pixel> row(static_cast<size_t>(seen.w));
   const Rect inside{Vector2(from.x, from.y), Vector2(from.x + from.w, from.y + from.h)};
   for (int y = seen.y; y < seen.y + seen.h; ++y) {
-    for (int x = seen.x; x < seen.x + seen.w; ++x) {
+    // Only the pixels between where the row enters the picture and where it leaves it, and a margin for rounding,
+    // are looked at one by one.
+    const Vector2 first = sourceOf(Vector2(seen.x, y) + 0.5f);
+    float low = 0;
+    float high = static_cast<float>(seen.w);
+    for (const int axis : {0, 1}) {
+      if (std::abs(step[axis]) < 1e-4f) continue;
+      const float a = (inside.min[axis] - first[axis]) / step[axis];
+      const float b = (inside.max[axis] - first[axis]) / step[axis];
+      low = std::max(low, std::min(a, b) - 2);
+      high = std::min(high, std::max(a, b) + 2);
+    }
+    const int begin = std::max(static_cast<int>(std::floor(low)), 0);
+    const int end = std::min(static_cast<int>(std::ceil(high)), seen.w);
+    if (begin >= end) continue;
+    for (int x = seen.x + begin; x < seen.x + end; ++x) {
       const Vector2 point = sourceOf(Vector2(x, y) + 0.5f);
       const bool covered =
           point.x >= inside.min.x && point.x < inside.max.x && point.y >= inside.min.y && point.y < inside.max.y;
       row[x - seen.x] = !covered ? Pixel{} : exact ? Nearest(picture, from, point) : Smooth(picture, from, point);
     }
-    BlendRow(&pixels_.At(seen.x, y), row.data(), seen.w, copying.opacity);
+    BlendRow(&pixels_.At(seen.x + begin, y), row.data() + begin, end - begin, copying.opacity);
   }
 }
 

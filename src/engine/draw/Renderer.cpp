@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/Engine.h"
+#include "engine/draw/ChangedAreas.h"
 #include "engine/draw/Contrast.h"
 
 namespace qiluan {
@@ -125,15 +126,73 @@ Letterbox::Letterbox(glm::ivec2 windowSize)
 bool Renderer::Draw(DrawList list) {
   const glm::ivec2 size = target_.Size();
   if (!stale_ && size == size_ && list == shown_) return false;
-  stale_ = false;
+  const bool whole = stale_ || size != size_ || !target_.KeepsPicture();
   size_ = size;
   letterbox_ = Letterbox(size);
+  std::vector<PixelRect> covers = FindCovers(list);
+  if (whole) {
+    changed_.assign(1, {0, 0, size.x, size.y});
+  } else {
+    changed_ = FindChanges(list, covers);
+  }
+  stale_ = false;
   shown_ = std::move(list);
+  shownCovers_ = std::move(covers);
   clip_.reset();
 
-  const std::vector<PixelRect> covers = FindCovers();
-  const PixelRect whole{0, 0, size.x, size.y};
-  ForEachOutside(whole, covers.front(), [&](const PixelRect& strip) {
+  for (const PixelRect& area : changed_) DrawArea(area, shownCovers_);
+  stamps_.EndFrame(Engine::Current().Time());
+  return !changed_.empty();
+}
+
+std::vector<PixelRect> Renderer::FindChanges(const DrawList& list, const std::vector<PixelRect>& covers) const {
+  // The items both lists hold in the same order draw the same pixels wherever nothing else lies. They are matched in
+  // one pass that looks a little ahead in either list, and an item that matches neither way is taken as replaced.
+  constexpr size_t LookAhead = 16;
+  const auto find = [](const DrawList& in, size_t from, const DrawList::value_type& item) {
+    const size_t end = std::min(in.size(), from + LookAhead);
+    while (from < end && !(in[from] == item)) ++from;
+    return from < end ? from : in.size();
+  };
+  ChangedAreas changes(size_);
+  // What an opaque picture above it hides changes nothing.
+  const auto addNew = [&](size_t i) {
+    if (const PixelRect area = Footprint(list[i]); !Contains(covers[i + 1], area)) changes.Add(area);
+  };
+  const auto addOld = [&](size_t i) {
+    if (const PixelRect area = Footprint(shown_[i]); !Contains(shownCovers_[i + 1], area)) changes.Add(area);
+  };
+  size_t old = 0;
+  for (size_t now = 0; now < list.size();) {
+    if (const size_t found = find(shown_, old, list[now]); found < shown_.size()) {
+      for (; old < found; ++old) addOld(old);
+      ++old;
+      ++now;
+    } else if (const size_t later = old < shown_.size() ? find(list, now, shown_[old]) : list.size();
+               later < list.size()) {
+      for (; now < later; ++now) addNew(now);
+    } else {
+      addNew(now++);
+      if (old < shown_.size()) addOld(old++);
+    }
+  }
+  for (; old < shown_.size(); ++old) addOld(old);
+  return changes.Areas();
+}
+
+PixelRect Renderer::Footprint(const DrawList::value_type& item) const {
+  if (const auto* picture = std::get_if<PictureDraw>(&item)) {
+    return Intersection(Widened(PixelsOf(picture->state.placement.Bounds(picture->rect)), 2),
+                        PixelsOf(picture->state.clip));
+  }
+  const auto& text = std::get<TextDraw>(item);
+  const Rect extent = ExtentOf(text);
+  if (IsEmpty(extent)) return {};
+  return Intersection(Widened(PixelsOf(text.state.placement.Bounds(extent)), 2 * InkMargin), PixelsOf(text.state.clip));
+}
+
+void Renderer::DrawArea(const PixelRect& area, const std::vector<PixelRect>& covers) {
+  ForEachOutside(area, covers.front(), [&](const PixelRect& strip) {
     SetClip(strip);
     target_.Fill(strip, {0, 0, 0, 255});
   });
@@ -142,7 +201,7 @@ bool Renderer::Draw(DrawList list) {
     const PixelRect& cover = covers[i + 1];
     if (const auto* picture = std::get_if<PictureDraw>(&shown_[i])) {
       background.Add(*picture);
-      const PixelRect clip = PixelsOf(picture->state.clip);
+      const PixelRect clip = Intersection(PixelsOf(picture->state.clip), area);
       const PixelRect seen = Intersection(Widened(PixelsOf(picture->state.placement.Bounds(picture->rect))), clip);
       if (seen.IsEmpty() || Contains(cover, seen)) continue;
       ForEachOutside(seen, cover, [&](const PixelRect& strip) {
@@ -151,9 +210,9 @@ bool Renderer::Draw(DrawList list) {
       });
     } else {
       const auto& text = std::get<TextDraw>(shown_[i]);
-      const PixelRect clip = PixelsOf(text.state.clip);
+      const PixelRect clip = Intersection(PixelsOf(text.state.clip), area);
       const Rect extent = ExtentOf(text);
-      if (IsEmpty(extent) ||
+      if (IsEmpty(extent) || clip.IsEmpty() ||
           Contains(cover, Intersection(Widened(PixelsOf(text.state.placement.Bounds(extent)), InkMargin), clip))) {
         continue;
       }
@@ -161,18 +220,23 @@ bool Renderer::Draw(DrawList list) {
       DrawText(text, background);
     }
   }
-  stamps_.EndFrame(Engine::Current().Time());
-  return true;
 }
 
-std::vector<PixelRect> Renderer::FindCovers() {
-  std::vector<PixelRect> covers(shown_.size() + 1);
+bool Renderer::HidesScreen(const DrawList::value_type& item) {
+  const auto* picture = std::get_if<PictureDraw>(&item);
+  return picture && Contains(SolidPart(*picture), {0, 0, size_.x, size_.y});
+}
+
+std::vector<PixelRect> Renderer::FindCovers(const DrawList& list) {
+  std::vector<PixelRect> covers(list.size() + 1);
   PixelRect largest;
-  for (size_t i = shown_.size(); i-- > 0;) {
+  cover_.reset();
+  for (size_t i = list.size(); i-- > 0;) {
     covers[i + 1] = largest;
-    const auto* picture = std::get_if<PictureDraw>(&shown_[i]);
+    const auto* picture = std::get_if<PictureDraw>(&list[i]);
     if (!picture) continue;
     const PixelRect solid = SolidPart(*picture);
+    if (!cover_ && Contains(solid, {0, 0, size_.x, size_.y})) cover_ = i;
     if (int64_t{solid.w} * solid.h > int64_t{largest.w} * largest.h) largest = solid;
   }
   covers.front() = largest;

@@ -32,8 +32,15 @@ class Renderer {
  public:
   explicit Renderer(DrawTarget& target) : target_(target), stamps_(target) {}
 
-  /// Draws the list unless the target shows it already, and tells whether it did.
+  /// Draws the list unless the target shows it already, and tells whether it drew anything. Where the target keeps its
+  /// picture, only the parts that differ from the last list, and that no opaque picture hides, are drawn again.
   bool Draw(DrawList list);
+  /// What the last `Draw` that drew changed, in pixels.
+  const std::vector<PixelRect>& Changed() const { return changed_; }
+  /// The topmost item of the list last given that hides the whole screen, if one does: nothing below it shows.
+  std::optional<size_t> Cover() const { return cover_; }
+  /// Whether an item of a list to come would hide the whole screen, at the size last drawn.
+  bool HidesScreen(const DrawList::value_type& item);
   /// The target has lost its picture.
   void Invalidate() { stale_ = true; }
   /// It has lost its textures too.
@@ -45,7 +52,12 @@ class Renderer {
 
   /// For each item of the list, and first for the black under it all: the largest area that a picture above it covers
   /// and lets nothing through, where it need not be drawn.
-  std::vector<PixelRect> FindCovers();
+  std::vector<PixelRect> FindCovers(const DrawList& list);
+  /// Where the new list, with its covers, differs from the one shown: around what either holds and the other lacks.
+  std::vector<PixelRect> FindChanges(const DrawList& list, const std::vector<PixelRect>& covers) const;
+  /// All that an item may touch, in pixels.
+  PixelRect Footprint(const DrawList::value_type& item) const;
+  void DrawArea(const PixelRect& area, const std::vector<PixelRect>& covers);
   /// What the picture hides whatever is below, in pixels; empty where that is not worth knowing.
   PixelRect SolidPart(const PictureDraw& picture);
   PixelRect PixelsOf(const Rect& screenRect) const;
@@ -60,9 +72,12 @@ class Renderer {
   DrawTarget& target_;
   StampCache stamps_;
   DrawList shown_;
+  std::vector<PixelRect> shownCovers_;
   glm::ivec2 size_;
   Letterbox letterbox_;
   std::optional<PixelRect> clip_;
+  std::vector<PixelRect> changed_;
+  std::optional<size_t> cover_;
   bool stale_ = true;
 };
 

@@ -40,12 +40,19 @@ PixelRect SolidMiddle(const Bitmap& bitmap) {
 }  // namespace
 
 void StampCache::EndFrame(double time) {
+  for (Entry* entry : used_) entry->lastShown = time;
+  used_.clear();
+  if (!hasGrown_ && time >= lastSweep_ && time < lastSweep_ + 1) {
+    ++frame_;
+    return;
+  }
+  hasGrown_ = false;
+  lastSweep_ = time;
   // A backdrop that glides is a pixel wider or narrower by turns, and the larger the window, the larger those stamps.
   int64_t excess = -IdlePixelBudget;
   for (auto item = entries_.begin(); item != entries_.end();) {
     Entry& entry = item->second;
     const bool isShown = entry.lastUsed == frame_;
-    if (isShown) entry.lastShown = time;
     if (entry.lastShown < time - LongestUnshown) {
       item = entries_.erase(item);
       continue;

@@ -58,17 +58,23 @@ class StampCache {
     auto found = entries_.find(key);
     if (found == entries_.end()) {
       found = entries_.emplace(key, Upload(make())).first;
+      hasGrown_ = true;
     } else if (found->second.lastUsed != frame_) {
       found->second.isSettled = true;
     }
+    if (found->second.lastUsed != frame_ || found->second.lastShown == 0) used_.push_back(&found->second);
     found->second.lastUsed = frame_;
     return found->second;
   }
 
   /// Drops the stamps not shown for a while, and the longest unused ones when there are too many: first those that
-  /// served a single frame. `time` is in seconds.
+  /// served a single frame. `time` is in seconds. All are looked over only after a frame that made one, or once a
+  /// second, since a frame that draws only what changed uses few.
   void EndFrame(double time);
-  void Clear() { entries_.clear(); }
+  void Clear() {
+    entries_.clear();
+    used_.clear();
+  }
 
  private:
   Entry Upload(Stamp stamp);
@@ -76,7 +82,10 @@ class StampCache {
 
   DrawTarget& target_;
   std::map<Key, Entry> entries_;
+  std::vector<Entry*> used_;  ///< In this frame; a map keeps its entries in place.
   int64_t frame_ = 0;
+  double lastSweep_ = 0;
+  bool hasGrown_ = false;
 };
 
 }  // namespace qiluan

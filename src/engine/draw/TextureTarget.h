@@ -12,6 +12,8 @@ class TextureTarget : public DrawTarget {
   explicit TextureTarget(SDL_Renderer& renderer) : renderer_(renderer) {}
 
   glm::ivec2 Size() const override;
+  /// A window's renderer may hand back any buffer after it presents one.
+  bool KeepsPicture() const override { return false; }
   void Clip(const PixelRect& area) override;
   void Fill(const PixelRect& area, Pixel color) override;
   std::unique_ptr<Picture> Upload(Bitmap bitmap) override;

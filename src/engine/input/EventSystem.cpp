@@ -62,6 +62,14 @@ void EventSystem::BeginFrame() {
   for (auto& [id, pointer] : pointers_) Hover(pointer, HitTest(pointer.event.position));
 }
 
+void EventSystem::RefreshHover(const Stage& stage) {
+  hoverStale_ = false;
+  // All are looked up before any is told, since what a pointer's hover does may change the scene.
+  std::vector<std::pair<Pointer*, Handle<Node>>> hits;
+  for (auto& [id, pointer] : pointers_) hits.emplace_back(&pointer, stage.HitTest(pointer.event.position));
+  for (auto& [pointer, hit] : hits) Hover(*pointer, hit);
+}
+
 void EventSystem::Dispatch(const PointerInput& input) {
   Pointer& pointer = pointers_[input.pointer];
   pointer.event.pointer = input.pointer;

@@ -9,6 +9,8 @@
 
 namespace qiluan {
 
+class Stage;
+
 /// Turns raw input into presses, clicks, drags and hovering for the nodes under the pointer, and keeps the focus.
 /// There is one for the engine; it is no component, and a scene needs to do nothing to have it.
 class EventSystem : public Singleton<EventSystem> {
@@ -23,6 +25,8 @@ class EventSystem : public Singleton<EventSystem> {
 
   /// Things may have moved under the resting mouse: looks again in the next frame.
   void InvalidateHover() { hoverStale_ = true; }
+  /// The same at once, on the stage of the frame just drawn, which spares making another.
+  void RefreshHover(const Stage& stage);
 
   DESCRIBE(EventSystem, ())
 

@@ -4,7 +4,7 @@
 
 namespace qiluan {
 
-Box::Box(Node& node) : node(&node) {
+Box::Box(Node& node, const std::vector<const Node*>* leftOut) : node(&node) {
   // By index, here and below: a refresh may wake components, and those may do anything.
   for (size_t i = 0; i < node.Components().size(); ++i) {
     Component& component = *node.Components()[i];
@@ -16,7 +16,10 @@ Box::Box(Node& node) : node(&node) {
   }
   children.reserve(node.Children().size());
   for (size_t i = 0; i < node.Children().size(); ++i) {
-    if (Node& child = *node.Children()[i]; child.IsActiveSelf()) children.emplace_back(child);
+    Node& child = *node.Children()[i];
+    if (!child.IsActiveSelf() || (leftOut && !layout && std::ranges::find(*leftOut, &child) != leftOut->end()))
+      continue;
+    children.emplace_back(child, leftOut);
   }
 }
 

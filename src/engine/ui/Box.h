@@ -26,8 +26,9 @@ struct Appearance : DrawState {
 
 /// An active node during one layout. An axis is 0 for x and 1 for y.
 struct Box {
-  /// Refreshes the node's widgets and makes the boxes below it.
-  explicit Box(Node& node);
+  /// Refreshes the node's widgets and makes the boxes below it, but for the children listed as left out whose parent
+  /// has no layout, so that the rest are laid out as they would be with them.
+  explicit Box(Node& node, const std::vector<const Node*>* leftOut = nullptr);
 
   /// Settles every size and position from this box down.
   void LayOut();

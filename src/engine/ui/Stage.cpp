@@ -31,23 +31,46 @@ bool PassesFilters(const Node& node, Vector2 screenPoint) {
 
 }  // namespace
 
-Stage::Stage() {
+Stage::Stage(const std::vector<const Node*>& leftOut) {
   const auto roots = Engine::Current().GetScene().Roots();
   for (Node* root : std::vector(roots.begin(), roots.end())) {
-    if (root->IsActiveSelf()) roots_.emplace_back(*root).LayOut();
+    if (root->IsActiveSelf()) roots_.emplace_back(*root, leftOut.empty() ? nullptr : &leftOut).LayOut();
   }
   for (const Box& root : roots_) Enter(root, {});
   if (!std::ranges::is_sorted(actors_, {}, &Actor::order)) std::ranges::sort(actors_, {}, &Actor::order);
 }
 
-DrawList Stage::Paint() const {
+DrawList Stage::Paint(std::vector<const Node*>* owners) const {
   DrawList list;
   list.reserve(actors_.size());
   for (const Actor& actor : actors_) {
     Painter painter(list, actor.state);
     for (Widget* widget : actor.box->widgets) widget->Draw(*actor.box, painter);
+    if (owners) owners->resize(list.size(), actor.box->node);
   }
   return list;
+}
+
+std::vector<const Node*> Stage::HiddenBy(const Node& cover) const {
+  const auto found = std::ranges::find(actors_, &cover, [](const Actor& actor) { return actor.box->node; });
+  if (found == actors_.end()) return {};
+  const auto holds = [](const Node& subtree, const Node* node) {
+    for (; node; node = node->Parent().Get()) {
+      if (node == &subtree) return true;
+    }
+    return false;
+  };
+  std::vector<const Node*> hidden;
+  for (const Node* node = &cover; node->Parent(); node = node->Parent().Get()) {
+    const Node& parent = *node->Parent();
+    for (const Node* sibling : parent.Children()) {
+      if (sibling == node) break;
+      const bool isAbove =
+          std::any_of(found + 1, actors_.end(), [&](const Actor& actor) { return holds(*sibling, actor.box->node); });
+      if (sibling->IsActiveSelf() && !isAbove) hidden.push_back(sibling);
+    }
+  }
+  return hidden;
 }
 
 Handle<Node> Stage::HitTest(Vector2 screenPoint) const {

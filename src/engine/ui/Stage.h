@@ -9,11 +9,16 @@ namespace qiluan {
 /// The scene as it stands on the screen. Making one lays everything out; it holds until the scene next changes.
 class Stage {
  public:
-  Stage();
+  /// For drawing, it may leave out subtrees known to lie under a picture that hides the whole screen.
+  explicit Stage(const std::vector<const Node*>& leftOut = {});
   Stage(const Stage&) = delete;
   Stage& operator=(const Stage&) = delete;
 
-  DrawList Paint() const;
+  /// With the node that each item is drawn for, if asked.
+  DrawList Paint(std::vector<const Node*>* owners = nullptr) const;
+  /// The subtrees that lie wholly under this node, which hides the whole screen: its own and its ancestors' earlier
+  /// siblings, when nothing in them is drawn above it.
+  std::vector<const Node*> HiddenBy(const Node& cover) const;
   /// The topmost hit target at a screen point, or none.
   Handle<Node> HitTest(Vector2 screenPoint) const;
   /// The upright rectangle around the node's own; empty when it is not on the stage.
