@@ -127,18 +127,19 @@ class Game {
  public:
   void Play(FuzzedDataProvider& input) {
     if (inputs_ % InputsPerGame == 0) Start();
-    // Finding the reachable controls, a tap and a picture each cost as much as a hundred replies, so they come once
-    // in a while. A tap on a place that has changed meanwhile taps whatever is there now, as a player's would.
+    // Finding the reachable controls, a tap, a picture and a long wait each cost as much as a hundred replies, so they
+    // come once in a while. A tap on a place that has changed meanwhile taps whatever is there now, as a player's
+    // would.
     if (inputs_ % InputsPerSurvey == 0) {
       Stage().Paint();
       controls_ = play::ReachableControls();
-      canTap_ = true;
+      canTap_ = canWait_ = true;
     }
     ++inputs_;
     for (int step = 0; step < MostSteps && input.remaining_bytes() > 0; ++step) Step(input);
     // What the replies started runs, and what they sent is answered. A frame costs as much as many replies, and the
-    // game goes on after the input, so it catches up a few inputs later.
-    if (inputs_ % InputsPerFrame == 0) Engine::Current().Step(InputsPerFrame * Engine::FrameTime);
+    // game goes on after the input, so it runs a few inputs later.
+    if (inputs_ % InputsPerFrame == 0) Engine::Current().Step();
     session_->TakeSent();
     session_->TakeToasts();
   }
@@ -153,11 +154,11 @@ class Game {
   }
 
   void Step(FuzzedDataProvider& input) {
-    switch (input.ConsumeIntegralInRange(0, 63)) {
+    switch (input.ConsumeIntegralInRange(0, 15)) {
       case 0:
-        // One long frame: the fixed steps catch up, and the routines find their time passed. Each fixed step costs
-        // as much as a reply, so the game's longer timers are reached over many inputs.
-        return Engine::Current().Step(input.ConsumeIntegralInRange(1, 3) * 0.1);
+        // One long frame: the fixed steps catch up, and the routines find their time passed.
+        if (std::exchange(canWait_, false)) Engine::Current().Step(input.ConsumeIntegralInRange(1, 30) * 0.1);
+        return;
       case 1:
         if (!controls_.empty() && std::exchange(canTap_, false)) {
           Tap(controls_[input.ConsumeIntegral<uint8_t>() % controls_.size()].point);
@@ -172,17 +173,21 @@ class Game {
   std::optional<play::Session> session_;
   std::vector<play::ReachableControl> controls_;
   bool canTap_ = false;
+  bool canWait_ = false;
   uint64_t inputs_ = 0;
 };
 
 }  // namespace
 
 // The game keeps what the replies make, so libFuzzer's check of each input for leaks would find one nearly every
-// time, and scan the whole heap for it. The check at exit still runs.
+// time, and scan the whole heap for it; the check at exit still runs. And much of what an input covers comes of the
+// state that the inputs before it left, so weighting the inputs by the rare features they met would favour chance,
+// at the cost of a third of the time. Flags given on the command line come later, and win.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
   static std::vector<char*> arguments(*argv, *argv + *argc);
   static char noLeakCheck[] = "-detect_leaks=0";
-  arguments.insert(arguments.begin() + 1, noLeakCheck);
+  static char noEntropic[] = "-entropic=0";
+  arguments.insert(arguments.begin() + 1, {noLeakCheck, noEntropic});
   arguments.push_back(nullptr);
   *argc = static_cast<int>(arguments.size() - 1);
   *argv = arguments.data();
