@@ -180,7 +180,7 @@ class Game {
 }  // namespace
 
 // The game keeps what the replies make, so libFuzzer's check of each input for leaks would find one nearly every
-// time, and scan the whole heap for it; the check at exit still runs. And much of what an input covers comes of the
+// time, and scan the whole heap for it. And much of what an input covers comes of the
 // state that the inputs before it left, so weighting the inputs by the rare features they met would favour chance,
 // at the cost of a third of the time. Flags given on the command line come later, and win.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
