@@ -32,7 +32,8 @@ Routine DownLoadAssetBundle::DownLoad(std::function<void()> callBack) {
     LogError("{} is no file name", mFileName);
     co_return;
   }
-  const auto request = webRequest = std::make_shared<HttpTransfer>(ServerConfig::DownloadRequest(mUrl));
+  const auto request = webRequest =
+      std::make_shared<HttpTransfer>(ServerConfig::DownloadRequest(mUrl, ServerConfig::MaxBundleBytes));
   mStartDownLoad = true;
   co_await UntilDone(*request);
 

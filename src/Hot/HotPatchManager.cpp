@@ -97,7 +97,7 @@ void HotPatchManager::CheckLocalVersion() {
 Routine HotPatchManager::RequestManifest(std::function<void(bool)> hotCallBack) {
   const std::string address = ServerConfig::AddressOf(ServerConfig::serverInfoXmlAndroidPath);
   LogInfo("下载地址:{}", address);
-  const HttpTransfer request(ServerConfig::DownloadRequest(address));
+  const HttpTransfer request(ServerConfig::DownloadRequest(address, ServerConfig::MaxManifestBytes));
   co_await UntilDone(request);
   serverInfo = StoreManifest(request.Reply());
   OnManifest(hotCallBack);

@@ -3,16 +3,26 @@
 #include <utility>
 
 #include "FrameWork/core/GameStartManager.h"
+#include "FrameWork/tools/PathManager.h"
 #include "Hot/script/ScriptRuntimeManager.h"
 #include "app/Features.h"
 #include "app/SettingsFile.h"
 #include "engine/assets/SceneLoad.h"
 #include "platform/Device.h"
+#include "platform/Files.h"
 
 namespace qiluan {
 namespace {
 
 constexpr std::string_view StartScene = "Start";
+
+// A client killed in the middle of a save leaves the save's temporary behind; nothing writes there yet.
+void SweepWrittenFolders() {
+  for (const std::string& folder : {Device::Instance().DataFolder().string(), PathManager::mApplicationPerConfigPath(),
+                                    PathManager::downLoadPatchPerPath(), PathManager::mInPackagePerPath()}) {
+    if (const int swept = SweepTemporaries(folder)) LogInfo("Removed {} unfinished files in {}", swept, folder);
+  }
+}
 
 }  // namespace
 
@@ -29,6 +39,7 @@ Client::Client(ClientOptions options) : engine_(std::move(options.engine)) {
 Client::~Client() { Shutdown(); }
 
 void Client::Start() {
+  SweepWrittenFolders();
   LoadScene(StartScene);
   CheckStart();
 }

@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <array>
+#include <cctype>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -16,6 +18,18 @@ namespace qiluan {
 namespace {
 
 using File = std::unique_ptr<std::FILE, int (*)(std::FILE*)>;
+
+// The six characters are those that mkstemp fills in.
+constexpr std::string_view TemporaryMark = ".qiluan-";
+constexpr size_t UniqueLength = 6;
+
+bool IsTemporaryName(std::string_view name) {
+  if (name.size() <= TemporaryMark.size() + UniqueLength) return false;
+  const size_t mark = name.size() - UniqueLength - TemporaryMark.size();
+  if (name.substr(mark, TemporaryMark.size()) != TemporaryMark) return false;
+  return std::ranges::all_of(name.substr(name.size() - UniqueLength),
+                             [](char c) { return std::isalnum(static_cast<unsigned char>(c)); });
+}
 
 Error SystemError(std::string_view verb, const std::filesystem::path& path) {
   return Error("cannot {} {}: {}", verb, path.string(), std::generic_category().message(errno));
@@ -37,7 +51,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 
 void WriteFile(const std::filesystem::path& path, std::string_view bytes, std::filesystem::perms mode) {
   if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path());
-  std::string temporary = path.string() + ".XXXXXX";
+  std::string temporary = path.string() + std::string(TemporaryMark) + std::string(UniqueLength, 'X');
   const int descriptor = mkstemp(temporary.data());
   if (descriptor < 0) throw SystemError("write", path);
   const File file(fdopen(descriptor, "wb"), std::fclose);
@@ -49,6 +63,19 @@ void WriteFile(const std::filesystem::path& path, std::string_view bytes, std::f
   const Error failure = SystemError("write", path);
   std::remove(temporary.c_str());
   throw failure;
+}
+
+int SweepTemporaries(const std::filesystem::path& folder) {
+  namespace fs = std::filesystem;
+  int swept = 0;
+  std::error_code error;
+  for (fs::directory_iterator entry(folder, error); !error && entry != fs::directory_iterator();
+       entry.increment(error)) {
+    std::error_code ignored;
+    const bool isFile = entry->symlink_status(ignored).type() == fs::file_type::regular;
+    if (isFile && IsTemporaryName(entry->path().filename().native()) && fs::remove(entry->path(), ignored)) ++swept;
+  }
+  return swept;
 }
 
 TemporaryFolder::TemporaryFolder() {

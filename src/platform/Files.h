@@ -9,10 +9,14 @@ namespace qiluan {
 /// The whole file; throws an error that names it.
 std::string ReadFile(const std::filesystem::path& path);
 
-/// Replaces the file, or leaves it as it was and throws: the bytes go to a temporary file that is then renamed.
-/// Missing folders are made.
+/// Replaces the file, or leaves it as it was and throws: the bytes go to a temporary file beside it, "NAME.qiluan-"
+/// and six letters or digits, that is then renamed. Missing folders are made.
 void WriteFile(const std::filesystem::path& path, std::string_view bytes,
                std::filesystem::perms mode = std::filesystem::perms{0644});
+
+/// Removes the temporaries that a `WriteFile` cut short (by a kill, or a power cut) left directly in the folder, and
+/// tells how many. No other file is touched. Call it only while nothing writes there, as at start.
+int SweepTemporaries(const std::filesystem::path& folder);
 
 /// A new empty folder that is removed, with all in it, along with this object.
 class TemporaryFolder {

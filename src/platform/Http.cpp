@@ -50,7 +50,9 @@ class Exchange {
     SetMessage();
     SetLimitsAndCallbacks();
     const CURLcode result = Perform(stop);
-    if (tooLarge_) throw Error("the reply is larger than {} bytes", request_.maxReplyBytes);
+    if (tooLarge_ || result == CURLE_FILESIZE_EXCEEDED) {
+      throw Error("the reply is larger than {} bytes", request_.maxReplyBytes);
+    }
     if (result != CURLE_OK) throw Error("{}", curl_easy_strerror(result));
     long status = 0;
     curl_easy_getinfo(easy_.get(), CURLINFO_RESPONSE_CODE, &status);
@@ -101,6 +103,8 @@ class Exchange {
     Set(CURLOPT_CONNECTTIMEOUT, ConnectSeconds);
     Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
     Set(CURLOPT_LOW_SPEED_TIME, StallSeconds);
+    // A reply that declares its length fails before its body comes; any other, as soon as its count passes.
+    Set(CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(request_.maxReplyBytes));
     Set(CURLOPT_WRITEFUNCTION, &OnData);
     Set(CURLOPT_WRITEDATA, this);
     Set(CURLOPT_XFERINFOFUNCTION, &OnProgress);

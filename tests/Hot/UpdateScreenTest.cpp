@@ -164,6 +164,22 @@ TEST_F(UpdateScreen, StaysWithoutAManifest) {
   EXPECT_EQ(toasts.back(), "账户和密码数据为空...");
 }
 
+TEST_F(UpdateScreen, AManifestPastItsBoundIsRefusedWithTheScreensError) {
+  PublishGreeting();
+  const fs::path manifest = folder / "server/storage" / ServerConfig::serverInfoXmlAndroidPath;
+  const std::string published = ReadFile(manifest);
+  for (const int64_t size : {ServerConfig::MaxManifestBytes, ServerConfig::MaxManifestBytes + 1}) {
+    // Blanks after the root element leave the document as it was.
+    WriteFile(manifest, published + std::string(size - published.size(), ' '));
+    const bool fits = size <= ServerConfig::MaxManifestBytes;
+    toasts.clear();
+    Restart();
+    EXPECT_EQ(Screen().downShowObj->IsActiveInHierarchy(), fits) << size;
+    EXPECT_EQ(toasts, fits ? std::vector<std::string>{} : std::vector<std::string>{"服务器列表下载异常..."}) << size;
+  }
+  EXPECT_EQ(Screen().proTx->text, "服务器列表下载异常...");
+}
+
 TEST_F(UpdateScreen, QuitsAfterSixTriesWithoutANetwork) {
   Device::Instance().probeNetwork = [] { return false; };
   Start();

@@ -1,4 +1,5 @@
 #include <csignal>
+#include <regex>
 #include <thread>
 
 #include "base/Numbers.h"
@@ -34,6 +35,16 @@ class KillTest : public EngineTest {
   Random random{static_cast<uint64_t>(GTEST_FLAG_GET(shuffle) ? UnitTest::GetInstance()->random_seed() : 1)};
 };
 
+/// The files that a write cut short would leave, in the folder and below.
+std::vector<std::string> Temporaries(const std::filesystem::path& folder) {
+  static const std::regex naming(R"(.+\.qiluan-[A-Za-z0-9]{6})");
+  std::vector<std::string> found;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    if (std::regex_match(entry.path().filename().string(), naming)) found.push_back(entry.path().string());
+  }
+  return found;
+}
+
 /// The number after the last line of keep_saving.lua that begins with `word`.
 std::optional<int> LastTold(const ChildProcess& client, const std::string& word) {
   std::optional<int> told;
@@ -55,6 +66,7 @@ TEST_F(KillTest, AClientKilledInItsFirstStartStartsAgain) {
     EXPECT_EQ(client.End(SIGTERM), 0);
     EXPECT_THAT(client.Lines(), Each(Not(HasSubstr(" E "))));
   }
+  EXPECT_THAT(Temporaries(folder.Path()), IsEmpty());
 }
 
 // Only `play` can work the client's controls without a display. Its server dies with it.
@@ -79,6 +91,10 @@ TEST_F(KillTest, AKilledClientKeepsItsAccountAndItsSettings) {
     saved = LastTold(client, "saved");
     saving = LastTold(client, "saving");
   }
+  // The last kill may have cut a save short; the next start clears what it left.
+  ChildProcess last({BuiltProgram("play"), "--data", folder.Path(), TestData("enter_game.lua")});
+  EXPECT_EQ(last.End(0), 0) << Join(last.Lines(), "\n");
+  EXPECT_THAT(Temporaries(folder.Path()), IsEmpty());
 }
 
 /// Sends a request and waits for the first answer. None when the server has gone.
@@ -120,6 +136,7 @@ TEST_F(KillTest, AKilledServerKeepsEveryChangeThatItConfirmed) {
     while (const auto count = addStones(1)) confirmed = count;
   }
   EXPECT_THAT(errors.Take(), Each(StartsWith("sending")));
+  EXPECT_THAT(Temporaries(folder.Path()), IsEmpty());
 }
 
 }  // namespace

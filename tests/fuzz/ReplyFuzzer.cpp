@@ -19,8 +19,10 @@
 namespace qiluan {
 namespace {
 
-constexpr int InputsPerGame = 300;
-constexpr int MostSteps = 12;
+constexpr int InputsPerGame = 50'000;
+constexpr int MostSteps = 8;
+constexpr int InputsPerSurvey = 128;
+constexpr int InputsPerFrame = 8;
 constexpr int HighestSubCode = 40;
 constexpr std::string_view Separators = ";,/|:";
 constexpr int EdgeNumbers[] = {0, 1, -1, 2, 5, 6, 9, 10, 81, 100, 8100, 99'999'999, 100'000'000, INT_MAX, INT_MIN};
@@ -119,34 +121,47 @@ class Forger {
   std::map<std::pair<int, int>, std::string> bodies_;
 };
 
-/// A client in the game, which is replaced now and then, before the replies have left nothing of it to break.
+/// A client in the game, kept across inputs, since a start costs as much as thousands of them. It is replaced after
+/// many, so that what the replies have piled up does not slow the run down.
 class Game {
  public:
   void Play(FuzzedDataProvider& input) {
-    if (inputs_++ % InputsPerGame == 0) Start();
+    if (inputs_ % InputsPerGame == 0) Start();
+    // Finding the reachable controls, a tap, a picture and a long wait each cost as much as a hundred replies, so they
+    // come once in a while. A tap on a place that has changed meanwhile taps whatever is there now, as a player's
+    // would.
+    if (inputs_ % InputsPerSurvey == 0) {
+      Stage().Paint();
+      controls_ = play::ReachableControls();
+      canTap_ = canWait_ = true;
+    }
+    ++inputs_;
     for (int step = 0; step < MostSteps && input.remaining_bytes() > 0; ++step) Step(input);
-    session_->GetClient().GetEngine().Run(2 * Engine::FrameTime);
-    Stage().Paint();
+    // What the replies started runs, and what they sent is answered. A frame costs as much as many replies, and the
+    // game goes on after the input, so it runs a few inputs later.
+    if (inputs_ % InputsPerFrame == 0) Engine::Current().Step();
     session_->TakeSent();
     session_->TakeToasts();
   }
 
  private:
   void Start() {
+    controls_.clear();
     session_.reset();
-    session_.emplace(play::SessionOptions{.seed = inputs_});
+    session_.emplace(play::SessionOptions{.seed = inputs_ + 1});
     session_->Server().traffic.Add([this](std::string_view frame) { forger_.Learn(frame); });
     play::EnterGame(*session_);
   }
 
   void Step(FuzzedDataProvider& input) {
-    switch (input.ConsumeIntegralInRange(0, 7)) {
+    switch (input.ConsumeIntegralInRange(0, 15)) {
       case 0:
-        return Engine::Current().Run(input.ConsumeIntegralInRange(0, 30) * 0.1);
+        // One long frame: the fixed steps catch up, and the routines find their time passed.
+        if (std::exchange(canWait_, false)) Engine::Current().Step(input.ConsumeIntegralInRange(1, 30) * 0.1);
+        return;
       case 1:
-      case 2:
-        if (const auto controls = play::ReachableControls(); !controls.empty()) {
-          Tap(controls[input.ConsumeIntegral<uint8_t>() % controls.size()].point);
+        if (!controls_.empty() && std::exchange(canTap_, false)) {
+          Tap(controls_[input.ConsumeIntegral<uint8_t>() % controls_.size()].point);
         }
         return;
       default:
@@ -156,10 +171,28 @@ class Game {
 
   Forger forger_;
   std::optional<play::Session> session_;
+  std::vector<play::ReachableControl> controls_;
+  bool canTap_ = false;
+  bool canWait_ = false;
   uint64_t inputs_ = 0;
 };
 
 }  // namespace
+
+// The game keeps what the replies make, so libFuzzer's check of each input for leaks would find one nearly every
+// time, and scan the whole heap for it. And much of what an input covers comes of the
+// state that the inputs before it left, so weighting the inputs by the rare features they met would favour chance,
+// at the cost of a third of the time. Flags given on the command line come later, and win.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  static std::vector<char*> arguments(*argv, *argv + *argc);
+  static char noLeakCheck[] = "-detect_leaks=0";
+  static char noEntropic[] = "-entropic=0";
+  arguments.insert(arguments.begin() + 1, {noLeakCheck, noEntropic});
+  arguments.push_back(nullptr);
+  *argc = static_cast<int>(arguments.size() - 1);
+  *argv = arguments.data();
+  return 0;
+}
 
 void Fuzz(std::string_view input) {
   static Game& game = *new Game;

@@ -15,13 +15,15 @@ namespace {
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
-enum class Grade { Plain, Rare };
-DESCRIBE_ENUM(Grade, Plain, Rare)
+// Its name differs from every other described type of the tests: the registry takes two types of one name in
+// unnamed namespaces for one.
+enum class GemGrade { Plain, Rare };
+DESCRIBE_ENUM(GemGrade, Plain, Rare)
 
 struct Gem {
   friend bool operator==(const Gem&, const Gem&) = default;
 
-  Grade grade = Grade::Plain;
+  GemGrade grade = GemGrade::Plain;
   DESCRIBE(Gem, (), grade)
 };
 
@@ -37,7 +39,7 @@ struct Pouch {
   DESCRIBE(Pouch, (), label, open, weight, owner, counts, gems)
 };
 
-const Pouch fullPouch{"<袋\">", true, 0.35f, std::nullopt, {1, -2}, {{Grade::Rare}}};
+const Pouch fullPouch{"<袋\">", true, 0.35f, std::nullopt, {1, -2}, {{GemGrade::Rare}}};
 
 TEST(Xml, ReadsTheReferenceFilesAndWritesTheSettingsBack) {
   const std::string text = ReadFile(TestData("UserSettingData.xml"));
@@ -114,7 +116,7 @@ TEST(Json, NamesWhatIsWrongWithoutQuotingTheText) {
       {R"({"weight":1e999})", "malformed JSON in line 1"},
       {R"({"open":"secret"})", "Pouch.open must be true or false"},
       {R"({"counts":[1,2147483648]})", "Pouch.counts[1] must be a whole number in range"},
-      {R"({"gems":[{"grade":"secret"}]})", "Pouch.gems[0].grade must be a value of Grade"},
+      {R"({"gems":[{"grade":"secret"}]})", "Pouch.gems[0].grade must be a value of GemGrade"},
       {std::string(100'000, '['), "JSON is nested too deep"},
   };
   for (const auto& [text, complaint] : cases) {

@@ -4,6 +4,7 @@
 #include "FrameWork/ui/UIManager.h"
 #include "engine/input/Gestures.h"
 #include "play/Controls.h"
+#include "services/account/UserLoginManager.h"
 
 namespace qiluan::play {
 namespace {
@@ -33,6 +34,8 @@ void EnterGame(Session& session) {
   session.WaitUntil("the game to load", [] {
     return HasStarted() && !FindWindow(Login) && !FindWindow(Waiting) && !FindWindow(LoadingWindowName);
   });
+  // The guide opens with the answer to the entry, some steps after the game has loaded.
+  session.WaitUntil("the answer to the entry", [] { return UserLoginManager::Instance().isNovice.has_value(); });
   for (int page = 1; FindWindow(Guide); ++page) Tap(FindControl(Guide, fmt::format("btn{}", page)));
 }
 

@@ -73,6 +73,7 @@ void AccountHandler::R2CStoreVerification(std::string_view text) {
 }
 
 void AccountHandler::R2CNoviceFlag(int flag) {
+  UserLoginManager::Instance().isNovice = flag == account::Novice;
   if (flag == account::Novice) UIManagerTools::Instance().OpenUIQLXinShouPanel();
 }
 

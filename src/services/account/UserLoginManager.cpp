@@ -43,6 +43,7 @@ void UserLoginManager::Init(Handle<Component> host) {
   mono = std::move(host);
   isAlreadyLogin = false;
   UserId = NoUser;
+  isNovice.reset();
   Account.clear();
   Password.clear();
 

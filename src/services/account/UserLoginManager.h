@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -62,6 +63,8 @@ class UserLoginManager : public Singleton<UserLoginManager> {
   std::string Password;
   std::string curIp = "127.0.0.1";
   int curPort = 8686;
+  /// Whether the server has called the player a newcomer, in its answer to the entry into the game; none until then.
+  std::optional<bool> isNovice;
   Event<std::string> OnRegisteSuccess;  ///< The account, ";" and the password of a quick registration.
   Event<> OnAutiSuccess;                ///< The real-name check has passed.
   DESCRIBE(UserLoginManager, (), Account, curIp, curPort, OnRegisteSuccess, OnAutiSuccess)

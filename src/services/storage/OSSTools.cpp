@@ -154,7 +154,8 @@ void OSSTools::WebRequstDownLoadAssets(std::string filePath, Path savePath, Acti
 }
 
 Routine OSSTools::PublicDownload(std::string filePath, Path savePath, Action action, bool logsProgress) {
-  const HttpTransfer request(ServerConfig::DownloadRequest(ServerConfig::AddressOf(filePath)));
+  const HttpTransfer request(
+      ServerConfig::DownloadRequest(ServerConfig::AddressOf(filePath), ServerConfig::MaxBundleBytes));
   co_await UntilDone(request);
   wwwProgress = request.Progress();
   if (logsProgress) LogInfo("A:{}", wwwProgress);

@@ -8,7 +8,6 @@ namespace qiluan {
 namespace {
 
 constexpr std::chrono::seconds DownloadTimeout{30};
-constexpr int64_t MaxDownloadBytes = 512 << 20;
 
 }  // namespace
 
@@ -19,10 +18,10 @@ std::string ServerConfig::AddressOf(std::string_view key) {
   return fmt::format("{}{}{}", base, base.ends_with('/') ? "" : "/", key);
 }
 
-HttpRequest ServerConfig::DownloadRequest(std::string address) {
+HttpRequest ServerConfig::DownloadRequest(std::string address, int64_t maxBytes) {
   return {.url = std::move(address),
           .timeout = DownloadTimeout,
-          .maxReplyBytes = MaxDownloadBytes,
+          .maxReplyBytes = maxBytes,
           .caFile = StorageSettings::Current().caFile};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -34,9 +35,14 @@ class ServerConfig {
   static std::string serverIPIOSPath() { return AddressOf("GameServerMain/OSSFarmWorkAssetsForIOS/AssetBundle/"); }
   static std::string serverTestServerinfoPath() { return AddressOf("GameServerMain/ServerInfo.xml"); }
 
+  // The most that a download may bring, by kind of file. A document is held whole in memory, so its bound is a few
+  // times the largest that a real one reaches.
+  static constexpr int64_t MaxManifestBytes = 4 << 20;
+  static constexpr int64_t MaxBundleBytes = 512 << 20;
+
   static std::string AddressOf(std::string_view key);
-  /// A public GET of a file in the storage.
-  static HttpRequest DownloadRequest(std::string address);
+  /// A public GET of a file in the storage, which fails as soon as the reply passes `maxBytes`.
+  static HttpRequest DownloadRequest(std::string address, int64_t maxBytes);
 };
 
 }  // namespace qiluan
