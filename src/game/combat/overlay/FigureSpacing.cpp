@@ -1,40 +1,129 @@
 #include "game/combat/overlay/FigureSpacing.h"
 
+#include <algorithm>
+
+#include "engine/ui/Box.h"
+#include "engine/ui/Layouts.h"
 #include "game/combat/overlay/UIFightCom.h"
 
 namespace qiluan {
 namespace {
 
-// Each frame, a figure moves this fraction of the way back to its fighter, and this fraction out of an overlap.
+// Each frame, a figure moves this fraction of the way back to its fighter before it is pushed out of overlaps.
 constexpr float ReturnPace = 0.03f;
-constexpr float YieldPace = 0.25f;
+// Pushing one figure out of another may push it into a third.
+constexpr int Passes = 3;
 
-Vector2 CentreOf(const Node& figure) {
-  return figure.Parent()->anchoredPosition + figure.Parent()->localScale * figure.anchoredPosition;
+Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::max(a.max, b.max)}; }
+
+Rect Grown(const Rect& rect, float margin) { return {rect.min - margin, rect.max + margin}; }
+
+/// The node's rectangle around its origin, where the last layout may not have seen its text yet.
+Rect OwnRect(const Node& node, Vector2 size) { return {-node.pivot * size, (1.0f - node.pivot) * size}; }
+
+Vector2 TextSize(Text& text) {
+  const Box box(text.GetNode());
+  return {text.Measure(box, 0), text.Measure(box, 1)};
+}
+
+/// The realm line is a row around its text.
+Vector2 RealmSize(const UIFightCom& bar) {
+  Vector2 size = TextSize(*bar.jingJieTx);
+  if (const auto* row = bar.objJingJie->FindComponent<Layout>()) {
+    size += Vector2(row->padding.Sum(0), row->padding.Sum(1));
+  }
+  return size;
 }
 
 }  // namespace
 
-void FigureSpacing::Update() {
-  std::vector<Node*> figures;
+std::vector<UIFightCom*> FigureSpacing::ShownBars() const {
+  std::vector<UIFightCom*> bars;
   for (const Node* child : GetNode().Children()) {
-    const UIFightCom* bar = child->IsActiveSelf() ? child->FindComponent<UIFightCom>() : nullptr;
-    if (!bar) continue;
-    Node& figure = *bar->scalRectTs;
-    figure.anchoredPosition *= 1 - ReturnPace;
-    for (Node* other : figures) PushApart(figure, *other);
-    figures.push_back(&figure);
+    UIFightCom* bar = child->IsActiveSelf() ? child->FindComponent<UIFightCom>() : nullptr;
+    if (bar && bar->objPar && bar->IsPlaced()) bars.push_back(bar);
+  }
+  return bars;
+}
+
+std::vector<Rect> FigureSpacing::Parts(const UIFightCom& bar, bool withPortrait) const {
+  const auto inPlane = [&](const Node& node, Vector2 size) {
+    const Rect own = OwnRect(node, size);
+    return Rect{Vector2(GetNode().ToLocal(node.ToWorld(Vector3(own.min, 0)))),
+                Vector2(GetNode().ToLocal(node.ToWorld(Vector3(own.max, 0))))};
+  };
+  std::vector<Rect> parts;
+  if (withPortrait) parts.push_back(inPlane(bar.selectImg->GetNode(), bar.selectImg->GetNode().Size()));
+  for (const Image* fill : {bar.imgXueTiao.Get(), bar.lingLiImg.Get()}) {
+    const Node& gauge = *fill->GetNode().Parent();
+    parts.push_back(inPlane(gauge, gauge.Size()));
+  }
+  if (!bar.nameTx->text.empty()) parts.push_back(inPlane(bar.nameTx->GetNode(), TextSize(*bar.nameTx)));
+  if (bar.objJingJie->IsActiveSelf()) parts.push_back(inPlane(*bar.objJingJie, RealmSize(bar)));
+  return parts;
+}
+
+Rect FigureSpacing::Outline(const UIFightCom& bar) const {
+  const std::vector<Rect> parts = Parts(bar, true);
+  Rect outline = parts.front();
+  for (const Rect& part : parts) outline = Union(outline, part);
+  return outline;
+}
+
+std::vector<Rect> FigureSpacing::LabelsAround(Vector3 own) const {
+  const Vector2 ownPoint(GetNode().ToLocal(own));
+  std::vector<Rect> labels;
+  for (const UIFightCom* bar : ShownBars()) {
+    if (Outline(*bar).Contains(ownPoint)) continue;
+    for (const Rect& part : Parts(*bar, false)) {
+      labels.push_back(
+          {Vector2(GetNode().ToWorld(Vector3(part.min, 0))), Vector2(GetNode().ToWorld(Vector3(part.max, 0)))});
+    }
+  }
+  return labels;
+}
+
+// The bars follow their fighters first, whichever of them is updated first.
+void FigureSpacing::Update() {
+  for (const Node* child : GetNode().Children()) {
+    if (auto* bar = child->IsActiveSelf() ? child->FindComponent<UIFightCom>() : nullptr) bar->Follow();
+  }
+  const std::vector<UIFightCom*> bars = ShownBars();
+  for (const UIFightCom* bar : bars) bar->scalRectTs->anchoredPosition *= 1 - ReturnPace;
+  for (int pass = 0; pass < Passes; ++pass) {
+    for (size_t i = 0; i < bars.size(); ++i) {
+      for (size_t j = i + 1; j < bars.size(); ++j) PushApart(*bars[i], *bars[j]);
+    }
+    for (const UIFightCom* bar : bars) KeepInField(*bar);
   }
 }
 
-void FigureSpacing::PushApart(Node& figure, Node& other) const {
-  const Vector2 apart = (CentreOf(figure) - CentreOf(other)) / room;
-  const float distance = glm::length(apart);
-  if (distance >= 1) return;
-  const Vector2 direction = distance > 0 ? apart / distance : Vector2(1, 0);
-  const Vector3 step(direction * room * (1 - distance) * YieldPace, 0);
-  figure.anchoredPosition += step;
-  other.anchoredPosition -= step;
+void FigureSpacing::Shift(const UIFightCom& bar, Vector2 step) {
+  // The figure moves within its bar, which may be scaled.
+  bar.scalRectTs->anchoredPosition += Vector3(step / Vector2(bar.GetNode().localScale), 0);
+}
+
+void FigureSpacing::KeepInField(const UIFightCom& bar) const {
+  if (!field) return;
+  const Rect own = field->LocalRect();
+  const Vector2 low(GetNode().ToLocal(field->ToWorld(Vector3(own.min, 0))));
+  const Vector2 high(GetNode().ToLocal(field->ToWorld(Vector3(own.max, 0))));
+  const Rect outline = Outline(bar);
+  Shift(bar, glm::max(low - outline.min, Vector2(0)) + glm::min(high - outline.max, Vector2(0)));
+}
+
+// Each figure takes half of the shorter way out of the overlap, so that one push parts them.
+void FigureSpacing::PushApart(const UIFightCom& one, const UIFightCom& other) const {
+  const Rect a = Grown(Outline(one), gap / 2);
+  const Rect b = Grown(Outline(other), gap / 2);
+  const Vector2 overlap = glm::min(a.max, b.max) - glm::max(a.min, b.min);
+  if (overlap.x <= 0 || overlap.y <= 0) return;
+  const int axis = overlap.x < overlap.y ? 0 : 1;
+  const float side = a.Centre()[axis] < b.Centre()[axis] ? -1.0f : 1.0f;
+  Vector2 step(0);
+  step[axis] = side * overlap[axis] / 2;
+  Shift(one, step);
+  Shift(other, -step);
 }
 
 }  // namespace qiluan
