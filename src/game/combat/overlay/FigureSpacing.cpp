@@ -1,6 +1,7 @@
 #include "game/combat/overlay/FigureSpacing.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/ui/Box.h"
 #include "engine/ui/Layouts.h"
@@ -83,39 +84,47 @@ std::vector<Rect> FigureSpacing::LabelsAround(Vector3 own) const {
   return labels;
 }
 
-// The bars follow their fighters first, whichever of them is updated first.
+// The bars follow their fighters first, whichever of them is updated first. Outlines are measured once a frame, and
+// move with their figures.
 void FigureSpacing::Update() {
   for (const Node* child : GetNode().Children()) {
     if (auto* bar = child->IsActiveSelf() ? child->FindComponent<UIFightCom>() : nullptr) bar->Follow();
   }
-  const std::vector<UIFightCom*> bars = ShownBars();
-  for (const UIFightCom* bar : bars) bar->scalRectTs->anchoredPosition *= 1 - ReturnPace;
+  std::vector<Spaced> figures;
+  for (const UIFightCom* bar : ShownBars()) {
+    bar->scalRectTs->anchoredPosition *= 1 - ReturnPace;
+    figures.push_back({bar, Outline(*bar)});
+  }
+  const std::optional<Rect> room = FieldRect();
   for (int pass = 0; pass < Passes; ++pass) {
-    for (size_t i = 0; i < bars.size(); ++i) {
-      for (size_t j = i + 1; j < bars.size(); ++j) PushApart(*bars[i], *bars[j]);
+    for (size_t i = 0; i < figures.size(); ++i) {
+      for (size_t j = i + 1; j < figures.size(); ++j) PushApart(figures[i], figures[j]);
     }
-    for (const UIFightCom* bar : bars) KeepInField(*bar);
+    if (!room) continue;
+    for (Spaced& figure : figures) {
+      Shift(figure, glm::max(room->min - figure.outline.min, Vector2(0)) +
+                        glm::min(room->max - figure.outline.max, Vector2(0)));
+    }
   }
 }
 
-void FigureSpacing::Shift(const UIFightCom& bar, Vector2 step) {
-  // The figure moves within its bar, which may be scaled.
-  bar.scalRectTs->anchoredPosition += Vector3(step / Vector2(bar.GetNode().localScale), 0);
+std::optional<Rect> FigureSpacing::FieldRect() const {
+  if (!field) return std::nullopt;
+  const Rect own = field->LocalRect();
+  return Rect{Vector2(GetNode().ToLocal(field->ToWorld(Vector3(own.min, 0)))),
+              Vector2(GetNode().ToLocal(field->ToWorld(Vector3(own.max, 0))))};
 }
 
-void FigureSpacing::KeepInField(const UIFightCom& bar) const {
-  if (!field) return;
-  const Rect own = field->LocalRect();
-  const Vector2 low(GetNode().ToLocal(field->ToWorld(Vector3(own.min, 0))));
-  const Vector2 high(GetNode().ToLocal(field->ToWorld(Vector3(own.max, 0))));
-  const Rect outline = Outline(bar);
-  Shift(bar, glm::max(low - outline.min, Vector2(0)) + glm::min(high - outline.max, Vector2(0)));
+void FigureSpacing::Shift(Spaced& figure, Vector2 step) {
+  // The figure moves within its bar, which may be scaled.
+  figure.bar->scalRectTs->anchoredPosition += Vector3(step / Vector2(figure.bar->GetNode().localScale), 0);
+  figure.outline = {figure.outline.min + step, figure.outline.max + step};
 }
 
 // Each figure takes half of the shorter way out of the overlap, so that one push parts them.
-void FigureSpacing::PushApart(const UIFightCom& one, const UIFightCom& other) const {
-  const Rect a = Grown(Outline(one), gap / 2);
-  const Rect b = Grown(Outline(other), gap / 2);
+void FigureSpacing::PushApart(Spaced& one, Spaced& other) const {
+  const Rect a = Grown(one.outline, gap / 2);
+  const Rect b = Grown(other.outline, gap / 2);
   const Vector2 overlap = glm::min(a.max, b.max) - glm::max(a.min, b.min);
   if (overlap.x <= 0 || overlap.y <= 0) return;
   const int axis = overlap.x < overlap.y ? 0 : 1;

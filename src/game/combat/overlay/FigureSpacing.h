@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -27,10 +28,16 @@ class FigureSpacing : public Component {
   std::vector<UIFightCom*> ShownBars() const;
   /// Each part's rectangle in this node's plane.
   std::vector<Rect> Parts(const UIFightCom& bar, bool withPortrait) const;
-  void PushApart(const UIFightCom& one, const UIFightCom& other) const;
-  void KeepInField(const UIFightCom& bar) const;
+  struct Spaced {
+    const UIFightCom* bar;
+    Rect outline;
+  };
+
+  /// The field's rectangle in this node's plane, if there is a field.
+  std::optional<Rect> FieldRect() const;
+  void PushApart(Spaced& one, Spaced& other) const;
   /// Moves the figure by `step` in this node's plane.
-  static void Shift(const UIFightCom& bar, Vector2 step);
+  static void Shift(Spaced& figure, Vector2 step);
 };
 
 }  // namespace qiluan
