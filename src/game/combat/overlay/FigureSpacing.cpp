@@ -1,6 +1,7 @@
 #include "game/combat/overlay/FigureSpacing.h"
 
 #include <algorithm>
+#include <limits>
 #include <optional>
 
 #include "engine/ui/Box.h"
@@ -71,11 +72,27 @@ Rect FigureSpacing::Outline(const UIFightCom& bar) const {
   return outline;
 }
 
+// A skill's name starts above its caster's figure, so a text that lies in no figure belongs to the nearest one below.
 std::vector<Rect> FigureSpacing::LabelsAround(Vector3 own) const {
-  const Vector2 ownPoint(GetNode().ToLocal(own));
+  const Vector2 point(GetNode().ToLocal(own));
+  const std::vector<UIFightCom*> bars = ShownBars();
+  const UIFightCom* owner = nullptr;
+  float below = std::numeric_limits<float>::infinity();
+  for (const UIFightCom* bar : bars) {
+    const Rect outline = Outline(*bar);
+    if (outline.Contains(point)) {
+      owner = bar;
+      break;
+    }
+    const bool spans = outline.min.x <= point.x && point.x <= outline.max.x && outline.max.y <= point.y;
+    if (spans && point.y - outline.max.y < below) {
+      below = point.y - outline.max.y;
+      owner = bar;
+    }
+  }
   std::vector<Rect> labels;
-  for (const UIFightCom* bar : ShownBars()) {
-    if (Outline(*bar).Contains(ownPoint)) continue;
+  for (const UIFightCom* bar : bars) {
+    if (bar == owner) continue;
     for (const Rect& part : Parts(*bar, false)) {
       labels.push_back(
           {Vector2(GetNode().ToWorld(Vector3(part.min, 0))), Vector2(GetNode().ToWorld(Vector3(part.max, 0)))});

@@ -15,7 +15,8 @@ class FigureSpacing : public Component {
  public:
   /// The outline of a bar's figure in this node's plane: its portrait, gauges, name and realm line.
   Rect Outline(const UIFightCom& bar) const;
-  /// The gauges, names and realm lines of the shown figures in the world, but for the figure that holds `own`.
+  /// The gauges, names and realm lines of the shown figures in the world, but for those of the figure that a text
+  /// shown at `own` belongs to.
   std::vector<Rect> LabelsAround(Vector3 own) const;
 
   float gap = 8;       ///< Kept between two figures, in this node's units.
