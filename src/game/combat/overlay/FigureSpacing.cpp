@@ -20,7 +20,8 @@ Rect Union(const Rect& a, const Rect& b) { return {glm::min(a.min, b.min), glm::
 
 Rect Grown(const Rect& rect, float margin) { return {rect.min - margin, rect.max + margin}; }
 
-/// The node's rectangle around its origin, where the last layout may not have seen its text yet.
+/// A rectangle of that size around the node's origin. A text is measured anew, since the last layout may not have seen
+/// what it says now.
 Rect OwnRect(const Node& node, Vector2 size) { return {-node.pivot * size, (1.0f - node.pivot) * size}; }
 
 Vector2 TextSize(Text& text) {
@@ -51,8 +52,9 @@ std::vector<UIFightCom*> FigureSpacing::ShownBars() const {
 std::vector<Rect> FigureSpacing::Parts(const UIFightCom& bar, bool withPortrait) const {
   const auto inPlane = [&](const Node& node, Vector2 size) {
     const Rect own = OwnRect(node, size);
-    return Rect{Vector2(GetNode().ToLocal(node.ToWorld(Vector3(own.min, 0)))),
-                Vector2(GetNode().ToLocal(node.ToWorld(Vector3(own.max, 0))))};
+    const Vector2 one(GetNode().ToLocal(node.ToWorld(Vector3(own.min, 0))));
+    const Vector2 other(GetNode().ToLocal(node.ToWorld(Vector3(own.max, 0))));
+    return Rect{glm::min(one, other), glm::max(one, other)};
   };
   std::vector<Rect> parts;
   if (withPortrait) parts.push_back(inPlane(bar.selectImg->GetNode(), bar.selectImg->GetNode().Size()));
