@@ -31,10 +31,10 @@ function Battlefield:OnAwake()
   panel.togNext.isOn = field:GetAutoNext()
 
   QLMapManager.Instance:LoadMap(MAP)
-  local stage = self.node:Find("stage")
-  frame_effects(stage:Position(), stage.localScale.x)
+  frame_effects(self.node:Find("stage/ground"):Position(), self.node:Find("stage").localScale.x)
   QLUserChanChuManager.Instance:SetState(QLChanChuState.MoLing)
   QLFightUiTxManager.Instance:SetUiTf(panel.ui2TF)
+  QLFightUiTxManager.Instance.figures = panel.recTF:GetComponent("FigureSpacing")
   QLPropUIManager.Instance:Init(panel.recTF)
   field:InitPanel(GameStartManager.Instance.gameObjRoot, panel.recTF)
   field:SetIsOnFight(true)
@@ -71,6 +71,7 @@ end
 function Battlefield.OnClose()
   QLMoLingZhanChangManager.Instance:Dispose()
   QLFightUiTxManager.Instance:SetUiTf(nil)
+  QLFightUiTxManager.Instance.figures = nil
   frame_effects(Vector3(0, 0, 0), 1)
   QLUserChanChuManager.Instance:SetState(QLChanChuState.Idle)
 end

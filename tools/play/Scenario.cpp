@@ -95,6 +95,10 @@ void BindControls(ScriptApi& api) {
   onControl("scroll", ScrollIntoView);
   onControl("text", ShownText);
   onControl("is_shown", [](Node& node) { return node.IsActiveInHierarchy(); });
+  onControl("rect", [](Node& node) {
+    const Rect rect = ScreenRect(node);
+    return std::vector<float>{rect.min.x, rect.min.y, rect.max.x, rect.max.y};
+  });
   api.Function("find",
                [](const Value& owner, const OptionalPath& path) { return FindField(owner, path.value_or("")); });
   api.Function("type_into", [](const Value& owner, std::string_view path, std::string_view text) {
@@ -150,7 +154,9 @@ void BindSession(ScriptApi& api, Stage& stage) {
   });
   api.Function("toasts", [&] { return session->TakeToasts(); });
   api.Function("errors", [&] { return stage.errors.Take(); });
-  api.Function("shot", SaveScreenshot);
+  api.Function("shot", [](const std::string& path, std::optional<int> width, std::optional<int> height) {
+    WriteFile(path, CaptureScreen(width.value_or(1280), height.value_or(720)).ToPng());
+  });
   api.Function("draw", [&] { session->Draw(); });
   api.Function("stats", Stats);
 }

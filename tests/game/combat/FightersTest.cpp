@@ -257,7 +257,9 @@ TEST_F(Fighters, FiguresOnOneSpotStepAsideAndTheirFightersStay) {
   const Handle<Node> one = spawn(), other = spawn();
   const Node &figure = *FighterOf(one).fightCom->scalRectTs, &otherFigure = *FighterOf(other).fightCom->scalRectTs;
   Run(1);
-  EXPECT_GT(glm::distance(figure.Position(), otherFigure.Position()), 0.85f);
+  const Node& portrait = FighterOf(one).fightCom->selectImg->GetNode();
+  const float portraitWidth = portrait.ToWorld({portrait.Size().x, 0, 0}).x - portrait.ToWorld({}).x;
+  EXPECT_GT(glm::distance(figure.Position(), otherFigure.Position()), portraitWidth);
   EXPECT_EQ(one->LocalPosition(), Vector3(1, 2, 0));
 
   FighterOf(other).ClearAll();

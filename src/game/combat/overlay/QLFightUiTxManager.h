@@ -6,6 +6,7 @@
 #include "base/NamedConstants.h"
 #include "base/Singleton.h"
 #include "engine/ui/Text.h"
+#include "game/combat/overlay/FigureSpacing.h"
 
 namespace qiluan {
 
@@ -32,7 +33,8 @@ class QLFightUiTxManager : public Singleton<QLFightUiTxManager> {
   NodePool uiPools{"Assets/GameCS/QiluanXianlv/Res/qlfight/uiAnimTx.prefab", maxCount};
   Handle<Node> uiTxTf;   ///< The parent of new texts; the window root while there is no other.
   Handle<Node> uiPosTf;  ///< If set, takes the texts at UI positions: for a window that covers a running fight.
-  DESCRIBE(QLFightUiTxManager, (), uiTxTf, uiPosTf)
+  Handle<FigureSpacing> figures;  ///< The bars whose labels texts over the world keep clear of; may be none.
+  DESCRIBE(QLFightUiTxManager, (), uiTxTf, uiPosTf, figures)
 
  private:
   void Show(std::string msg, Handle<Node> parent, Vector3 pos, int type, float scal);
@@ -45,19 +47,21 @@ class QLFightUiTxPanel : public Component {
   static void Annotate(Type& type);
 
   void ShowTx(std::string msg);
-  /// Moves the label to the nearest line that no other text takes up, if there is one.
-  void AvoidOthers();
+  /// Moves the label to the nearest line that no other text takes up and from which it rises past none of the
+  /// `labels`, if there is one; else to the nearest that no other text takes up.
+  void AvoidOthers(const std::vector<Rect>& labels = {});
   /// Gives the text back. Each state of its animation ends with this.
   void OnUiDispose();
 
   Handle<Text> uiTx;
-  DESCRIBE(QLFightUiTxPanel, (Component), uiTx)
+  float rise = 55;  ///< How far the animations carry the label up, in the text's units.
+  DESCRIBE(QLFightUiTxPanel, (Component), uiTx, rise)
 
  private:
-  /// In the world. The width is a guess, which spares shaping a text that may never be drawn.
+  /// In the world.
   Rect LabelBounds() const;
-
-  int plainBytes_ = 0;
+  /// Also the way up that the label takes.
+  Rect PathBounds() const;
 };
 
 }  // namespace qiluan

@@ -17,6 +17,7 @@ void UIFightCom::Init(Handle<Node> obj, int lv, std::string path, int idHB, bool
     objPar = obj;
     localRectTF = &GetNode();
     isMove = true;
+    isPlaced_ = false;
     scalRectTs->anchoredPosition = {};
     SetXueTiao(1);
     SetLingLiTiao(1);
@@ -34,8 +35,10 @@ void UIFightCom::Dispose() {
   btnClick->onClick.Clear();
 }
 
-void UIFightCom::Update() {
-  if (isMove && objPar) CamerTools::WorldToScreen(objPar->LocalPosition(), localRectTF);
+void UIFightCom::Follow() {
+  if (!isMove || !objPar) return;
+  CamerTools::WorldToScreen(objPar->LocalPosition(), localRectTF);
+  isPlaced_ = true;
 }
 
 void UIFightCom::SetXueTiao(float fill) { imgXueTiao->fillAmount = std::clamp(fill, 0.0f, 1.0f); }

@@ -26,6 +26,10 @@ class UIFightCom : public Component {
 
   /// How far the figure has stepped aside from its fighter, in world units.
   Vector3 FigureOffset() const;
+  /// Moves over its fighter, as it does each frame.
+  void Follow();
+  /// Whether it has been over its fighter since `Init`; before that it lies where its pool left it.
+  bool IsPlaced() const { return isPlaced_; }
 
   void PlayerState(int lv);
   void SetJingJieUiActive(bool isSet);
@@ -54,7 +58,9 @@ class UIFightCom : public Component {
            btnClick, id, objWaiBiao, objMap, friendLifeColor, enemyLifeColor)
 
  private:
-  void Update() override;
+  void Update() override { Follow(); }
+
+  bool isPlaced_ = false;
 };
 
 /// The pool of bars.

@@ -37,6 +37,8 @@ void BindBattlefield(ScriptApi& api) {
   SCRIPT_CLASS(api, QLMoLingZhanChangManager, InitPanel, IsPartyKnown, StartLoadAllPlayer, SetIsOnFight,
                SetIsNextZiDong, GetAutoNext, GetCengShu, OnHuoBanListChange, Dispose);
   SCRIPT_CLASS(api, UIQLMLFightPanel, OpenJiaQun, OpenSheQu);
+  api.Class<QLMoLingGKDataManager>().Method("GetData",
+                                            [](const QLMoLingGKDataManager& floors) { return floors.GetData(); });
 }
 
 }  // namespace
