@@ -2,7 +2,6 @@
 -- interface and of each other: after the line-up is saved, after the fallen come back, and after a restart, with the
 -- largest wave of the floor table, in the first window and in the smallest that the window allows.
 local FIELD, LINE_UP, TABS = "UIQLMLFightPanel", "UILingShouPanel", "QLMainSelectPanelManager"
-local WINDOWS = { { 1280, 720 }, { 320, 180 } }
 
 -- The controls that the field keeps clear of: the top row, the left column and the bottom row. The panel at the bottom
 -- right stands beside the field's corner, where no fighter stands, so only the fighters are held clear of it.
@@ -10,16 +9,8 @@ local AROUND = { "playerCard", "txCeng", "btnWenHao", "txLingShi", "txLingHe", "
   "btnPaiHangBang", "btnSet", "btnChouKa", "btnChouJiang", "btnXuanShhang", "btnChat" }
 local BESIDE = { "togNext", "txNow1", "txNow2", "btnLingShow", "btnLingQu" }
 
---- A rectangle of the screen as the pixels of a window of that size show it, letterboxed as the renderer does.
-local function pixels(r, size)
-  local scale = math.min(size[1] / 1920, size[2] / 1080)
-  local function at(x, centre) return math.floor(centre + x * scale + 0.5) end
-  return { at(r[1], size[1] / 2), at(r[2], size[2] / 2), at(r[3], size[1] / 2), at(r[4], size[2] / 2) }
-end
-
-local function overlap(a, b) return a[1] < b[3] and b[1] < a[3] and a[2] < b[4] and b[2] < a[4] end
-local function within(a, b) return a[1] >= b[1] and a[2] >= b[2] and a[3] <= b[3] and a[4] <= b[4] end
-local function show(r) return ("(%d,%d)-(%d,%d)"):format(r[1], r[2], r[3], r[4]) end
+local screen = require("support.screen")
+local pixels, overlap, within, show = screen.pixels, screen.overlap, screen.within, screen.show
 
 --- Every shown bar's parts, named after their fighter.
 local function figures()
@@ -43,7 +34,7 @@ local function check_layout(when)
   local interface = { table.unpack(around) }
   for _, name in ipairs(BESIDE) do table.insert(interface, { name, rect(FIELD, name) }) end
   local all = figures()
-  for _, size in ipairs(WINDOWS) do
+  for _, size in ipairs(screen.WINDOWS) do
     local where = ("%s, %dx%d: "):format(when, size[1], size[2])
     local field_px = pixels(field, size)
     for _, control in ipairs(around) do
@@ -71,7 +62,7 @@ local function check_layout(when)
 end
 
 local function shoot(name)
-  for _, size in ipairs(WINDOWS) do shot(("%s-%dx%d.png"):format(name, size[1], size[2]), size[1], size[2]) end
+  for _, size in ipairs(screen.WINDOWS) do shot(("%s-%dx%d.png"):format(name, size[1], size[2]), size[1], size[2]) end
 end
 
 local function enemies() return Node.FindWithTag("QLEnemy") end

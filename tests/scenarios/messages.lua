@@ -1,10 +1,17 @@
--- The toast, the marquee and the bottom line keep clear of the top window's title and controls, and of each other.
+-- The toast, the marquee and the bottom line keep clear of the top window's title and controls, and of each other, in
+-- the first window and in the smallest.
 local expect = require("support.expect")
 local LOGIN, REGISTER, PLAY, Bar, Messages = "UILoginPanel", "UIRegisterPanel", "UIQLWanFaPanel",
   "QLMainSelectPanelManager", "RemindMsgManager"
 
+local screen = require("support.screen")
+
+--- Whether two rectangles cover each other in any of the window sizes the game allows, as their pixels show them.
 local function overlap(a, b)
-  return a[1].x < b[2].x and b[1].x < a[2].x and a[1].y < b[2].y and b[1].y < a[2].y
+  for _, size in ipairs(screen.WINDOWS) do
+    if screen.overlap(screen.pixels(a, size), screen.pixels(b, size)) then return true end
+  end
+  return false
 end
 
 --- Shows a message in each area, and checks every shown area against the title and all that can be pressed now.

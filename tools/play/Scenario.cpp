@@ -88,10 +88,6 @@ void BindControls(ScriptApi& api) {
   api.Function("tap", [](Vector2 point) { Tap(point); });
   onControl("tap", [](Node& node) { Tap(node); });
   onControl("point", ReachablePoint);
-  onControl("rect", [](Node& node) {
-    const Rect rect = ScreenRect(node);
-    return std::vector<Vector2>{rect.min, rect.max};
-  });
   onControl("scroll", ScrollIntoView);
   onControl("text", ShownText);
   onControl("is_shown", [](Node& node) { return node.IsActiveInHierarchy(); });
