@@ -63,7 +63,8 @@ tap(Pool, "btnReturn")
 -- Furnace and pool work on meanwhile.
 climb(math.huge)
 local wall = floor() + 1
-assert(QLLingChiManager.Instance:GetXiuWeiById(PLAYER) > 0 and pills() > first_pills / 2, "the furnace feeds the pool")
+local fed = QLLingChiManager.Instance:GetXiuWeiById(PLAYER) + QLLingChiManager.Instance:GetXiuWeiById(PARTNER)
+assert(fed + pills() > first_pills, "the furnace feeds the pool")
 
 open_pool()
 reach_second_realm(0, PARTNER)

@@ -6,6 +6,7 @@
 #include "game/modes/battlefield/BattlefieldFightMode.h"
 #include "game/modes/battlefield/BattlefieldMessages.h"
 #include "game/modes/battlefield/QLMoLingZhanChangManager.h"
+#include "game/modes/battlefield/QLUserPropData1Manager.h"
 #include "game/modes/battlefield/UIQLMLFightPanel.h"
 #include "game/modes/battlefield/UserMoLingHandler.h"
 #include "net/ReplyHandlers.h"
@@ -37,6 +38,7 @@ void BindBattlefield(ScriptApi& api) {
   SCRIPT_CLASS(api, QLMoLingZhanChangManager, InitPanel, IsPartyKnown, StartLoadAllPlayer, SetIsOnFight,
                SetIsNextZiDong, GetAutoNext, GetCengShu, OnHuoBanListChange, Dispose);
   SCRIPT_CLASS(api, UIQLMLFightPanel, OpenJiaQun, OpenSheQu);
+  SCRIPT_CLASS(api, QLUserPropData1Manager, LingHePoolCount, LingShiPoolCount, ReportPending);
 }
 
 }  // namespace
@@ -54,7 +56,9 @@ void RegisterBattlefield() {
       .AtGameStart(6, [](Handle<Component> owner) { battlefield().Init(std::move(owner)); })
       .AtGameEntry(4, [] { battlefield().SetIsOnFight(true); })
       .AtGameDisposal(4, [] { battlefield().SetIsOnFight(false); })
-      .AtGameDisposal(11, [] { battlefield().Dispose(); });
+      .AtGameDisposal(11, [] { battlefield().Dispose(); })
+      // The kills' loot not yet reported goes out while the link is still open, before it is disposed at rank 4.
+      .AtRootShutdown(3, [] { QLUserPropData1Manager::Instance().ReportPending(); });
 }
 
 }  // namespace qiluan
