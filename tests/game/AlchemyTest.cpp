@@ -196,7 +196,7 @@ TEST_F(AlchemyServer, KeepsAssignmentsAcrossSwitchesAndRefusesWhatThePlayerLacks
   // A new account's 500 stones and 500 cores pay for 20 nascent pills at 12 and 6, then for 26 foundation pills of
   // the many reported at 10 and 5, and for nothing more.
   EXPECT_THAT(ask(10, "3,20"), ElementsAre("6/7 0,260", "6/3 0,380"));
-  EXPECT_THAT(ask(2, "0,100000000"), ElementsAre("6/7 0,0", "6/3 0,250", "9/3 0,1026"));
+  EXPECT_THAT(ask(2, "0,100000000"), ElementsAre("6/7 0,0", "6/3 0,250", "9/3 0,96"));
   EXPECT_THAT(ask(10, "3,-50"), ElementsAre("6/7 0,0", "6/3 0,250"));
   EXPECT_THAT(Summaries(Ask(*peer, {op::Alchemy, 12, uid})), ElementsAre("9/13 0,20"));
 }

@@ -80,7 +80,8 @@ expect.same(Node.FindWithTag("QLPlayer"), {})
 local pools = QLUserPropData1Manager.Instance
 local pending = pools.LingShiPoolCount
 wait(18)
-expect.equal(pools.LingShiPoolCount - pending + reported(), 6 * 25, "idle income")
+local unit = QLMoLingLvDaoJuDataManager.Instance:GetMianData().LingShiTimeCount
+expect.equal(pools.LingShiPoolCount - pending + reported(), 6 * unit, "idle income")
 
 -- A count from the server, such as the furnace's, leaves out what waits in the pool, which the quit then reports.
 local before = stones()
