@@ -83,10 +83,11 @@ wait(18)
 local unit = QLMoLingLvDaoJuDataManager.Instance:GetMianData().LingShiTimeCount
 expect.equal(pools.LingShiPoolCount - pending + reported(), 6 * unit, "idle income")
 
--- A count from the server, such as the furnace's, leaves out what waits in the pool, which the quit then reports.
+-- A count that the server pushes, as the furnace's batches do, is shown with what still waits in the pool, which the
+-- quit then reports: nothing shown is lost.
 local before = stones()
 restart()
 enter_game()
 expect.equal(floor(), lost_floor - 1)
 expect.equal(text(FIELD, "txNow1"), ("已领至 %d 层"):format(lost_floor - 1))
-assert(stones() >= before, "stones were lost at the restart")
+expect.equal(stones(), before, "the stones shown before the restart")

@@ -3,6 +3,7 @@
 #include "FrameWork/ui/WindowEntries.h"
 #include "engine/script/ScriptApi.h"
 #include "game/combat/FightModes.h"
+#include "game/items/props/QLPropManager.h"
 #include "game/modes/battlefield/BattlefieldFightMode.h"
 #include "game/modes/battlefield/BattlefieldMessages.h"
 #include "game/modes/battlefield/QLMoLingZhanChangManager.h"
@@ -48,6 +49,7 @@ void RegisterBattlefield() {
   RegisterBattlefieldMode();    // what combat asks while its fight runs
   DeclareBattlefieldEntries();  // its buttons in the modes tab and the home window
   ReplyHandlers::Instance().Add<UserMoLingHandler>(op::Battlefield);
+  QLPropManager::Instance().unreported = [](int id) { return QLUserPropData1Manager::Instance().Pending(id); };
   auto& battlefield = QLMoLingZhanChangManager::Instance;
   FeatureRegistry::Instance()
       .Add("battlefield")

@@ -39,4 +39,9 @@ void QLUserPropData1Manager::ReportPending() {
   if (LingHePoolCount > 0) SendUserFields(op::Items, items::ReportCores, std::exchange(LingHePoolCount, 0));
 }
 
+int QLUserPropData1Manager::Pending(int id) const {
+  if (id == item::SpiritStone) return LingShiPoolCount;
+  return id == item::SpiritCore ? LingHePoolCount : 0;
+}
+
 }  // namespace qiluan

@@ -12,6 +12,8 @@ class QLUserPropData1Manager : public Singleton<QLUserPropData1Manager> {
   void AddLingHe(float beiLv);
   /// Reports both pools as they stand, so that a clean quit keeps what was granted since the last report.
   void ReportPending();
+  /// What the pool of `id`, a stone or a core, holds; 0 for any other item.
+  int Pending(int id) const;
 
   // Granted, and not yet reported.
   int LingHePoolCount = 0;
