@@ -193,10 +193,12 @@ TEST_F(AlchemyServer, KeepsAssignmentsAcrossSwitchesAndRefusesWhatThePlayerLacks
   EXPECT_THAT(ask(8, "6001"), ElementsAre("9/9 6001", "9/1 6001;2;2003,0"));
   EXPECT_THAT(ask(8, "6002"), ElementsAre("9/9 6002", "9/1 6002;4;2003,0,0,2038"));
 
-  EXPECT_THAT(ask(2, "0,100000000"), ElementsAre(testing::StartsWith("9/3 1,")));
-  EXPECT_THAT(ask(10, "3,70"), IsEmpty());
-  EXPECT_THAT(ask(10, "3,-50"), IsEmpty());
-  EXPECT_THAT(Summaries(Ask(*peer, {op::Alchemy, 12, uid})), ElementsAre("9/13 0,70"));
+  // A new account's 500 stones and 500 cores pay for 20 nascent pills at 12 and 6, then for 26 foundation pills of
+  // the many reported at 10 and 5, and for nothing more.
+  EXPECT_THAT(ask(10, "3,20"), ElementsAre("6/7 0,260", "6/3 0,380"));
+  EXPECT_THAT(ask(2, "0,100000000"), ElementsAre("6/7 0,0", "6/3 0,250", "9/3 0,96"));
+  EXPECT_THAT(ask(10, "3,-50"), ElementsAre("6/7 0,0", "6/3 0,250"));
+  EXPECT_THAT(Summaries(Ask(*peer, {op::Alchemy, 12, uid})), ElementsAre("9/13 0,20"));
 }
 
 }  // namespace

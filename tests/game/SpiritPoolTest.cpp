@@ -1,7 +1,9 @@
 #include "game/characters/player/QLUserPerManager.h"
 #include "game/combat/overlay/QLFightUiTxManager.h"
 #include "game/items/ItemIds.h"
+#include "game/items/ItemMessages.h"
 #include "game/items/props/QLPropManager.h"
+#include "game/progression/alchemy/AlchemyMessages.h"
 #include "game/progression/spiritpool/QLLingChiManager.h"
 #include "game/progression/spiritpool/QLLingChiPlayerXLManager.h"
 #include "game/progression/spiritpool/QLLingTiDataManager.h"
@@ -76,10 +78,10 @@ TEST_F(SpiritPool, AWatchedValueAdvancesAndSpentCultivationStaysSpent) {
   EXPECT_EQ(Pool().GetXiuWeiById(1009), 2'147'483'647);
 
   Pool().OnHuoBanXiuWeiChange.Remove(watcher);
-  Reply(3, "1009;19");
+  Reply(3, "1009;119");
   RunPeriods(1);
   EXPECT_FALSE(Pool().IsXiuWeiUp(1009));
-  Reply(3, "1009;20");
+  Reply(3, "1009;120");
   EXPECT_TRUE(Pool().IsXiuWeiUp(1009));
 }
 
@@ -167,7 +169,7 @@ TEST_F(SpiritPool, AGainFloatsOnlyOverTheFigureOfAPartnerWhoIsNotReady) {
   const Handle<Node> texts = Node::Create("texts");
   QLFightUiTxManager::Instance().uiPosTf = texts;
   View().Init(Node::Create("pool"), {{0, 0, 0}, {10, 0, 0}, {20, 0, 0}});
-  Reply(1, "1009,0;1001,20;1013,0");  // 1001 is ready, and 1013 has no position.
+  Reply(1, "1009,0;1001,120;1013,0");  // 1001 is ready, and 1013 has no position.
   for (const char* gain : {"1009;10", "1001;10", "1013;10"}) View().ShowAddXiuWeiTx(gain);
   ASSERT_EQ(texts->ChildCount(), 1);
   EXPECT_EQ(texts->Child(0)->LocalPosition(), Vector3(10, 80, 0));
@@ -195,7 +197,7 @@ TEST_F(SpiritPool, SeatsAreSentOnlyWhenOthersAreChosen) {
 }
 
 TEST_F(SpiritPool, APortraitIsMarkedUntilItsOwnBreakthrough) {
-  Reply(1, "1009,20;1001,20;1013,19");
+  Reply(1, "1009,120;1001,120;1013,119");
   View().LoadAllTouXiangItem(Node::Create("portraits"));
   Reply(9, "1001,1,2");
   std::vector<bool> marks;
@@ -206,7 +208,7 @@ TEST_F(SpiritPool, APortraitIsMarkedUntilItsOwnBreakthrough) {
 }
 
 TEST_F(SpiritPool, APortraitWithoutAPictureHoldsNobody) {
-  Reply(1, "1009,20");
+  Reply(1, "1009,120");
   const auto portrait = View().portraits.AddCell<UILingChiTouXiangItem>(Node::Create("portraits"));
   ASSERT_TRUE(portrait);
   portrait->Init("characters/nobody", 3, nullptr, QLHuoBanDataManager::Instance().GetData(1009));
@@ -233,15 +235,22 @@ class SpiritPoolService : public ServerTest {
 
 TEST_F(SpiritPoolService, APointTakesAPillAndTenBreakthroughsMakeARealm) {
   EXPECT_THAT(Say(8, ";1000"), ElementsAre("8/7 0"));
-  EXPECT_THAT(Say(6, ";-5"), ElementsAre("8/7 0", "6/8 0,1000"));
-  EXPECT_THAT(Say(6, ";210"), ElementsAre("8/7 210", "6/8 0,790"));
+  EXPECT_THAT(Say(6, ";-5"), ElementsAre("8/7 0", "6/8 0,70"));
+  EXPECT_THAT(Say(6, ";50"), ElementsAre("8/7 50", "6/8 0,20"));
+  EXPECT_THAT(Say(8, ";1000"), ElementsAre("8/7 50"));
+
+  // The kills' stones and cores pay the furnace for the pills of the rest of the realm's ten breakthroughs of 120.
+  Ask(*peer, {op::Items, items::ReportStones, JoinFields(user, 20000)});
+  Ask(*peer, {op::Items, items::ReportCores, JoinFields(user, 10000)});
+  Ask(*peer, {op::Alchemy, alchemy::ReportFoundationPills, fmt::format("{};0,1150", user)});
+  EXPECT_THAT(Say(6, ";5000"), ElementsAre("8/7 1220", "6/8 0,0"));
   for (int i = 0; i < 9; ++i) Say(8, ";1000");
-  EXPECT_THAT(Say(8, ";1000"), ElementsAre("8/9 1000,2,1", "8/7 10"));
-  EXPECT_THAT(Say(14, ";1000"), ElementsAre("8/15 1000;44"));
+  EXPECT_THAT(Say(8, ";1000"), ElementsAre("8/9 1000,2,1", "8/7 20"));
+  EXPECT_THAT(Say(14, ";1000"), ElementsAre("8/15 1000;480"));
   EXPECT_THAT(Say(12, ";1000"), ElementsAre("8/13 2;1000"));
 
   Say(4, "/1009");
-  EXPECT_THAT(Say(2, ";1009;5000"), ElementsAre("8/3 1009;790", "6/8 0,0"));
+  EXPECT_THAT(Say(2, ";1009;5000"), ElementsAre("8/3 1009;0", "6/8 0,0"));
 }
 
 TEST_F(SpiritPoolService, OnlyOwnedPartnersSitAndOnlySeatedOnesGain) {

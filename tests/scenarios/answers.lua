@@ -10,6 +10,15 @@ local POOL, SEATS, BREAKTHROUGH = "UIQLLingChiXiuLianPanel", "UIQLLingChiSelectP
 local function floor() return tonumber(text(FIELD, "txCeng"):match("%d+")) end
 local function reward_tint() return find(FIELD, "btnLingQu"):GetComponent("Image").color end
 
+--- What was sent since the last call, without the heartbeat's probes, which go on regardless.
+local function requests()
+  local found = {}
+  for _, message in ipairs(sent()) do
+    if message.op ~= op.Heartbeat then found[#found + 1] = message end
+  end
+  return found
+end
+
 local function claims(messages)
   local count = 0
   for _, message in ipairs(messages) do
@@ -71,7 +80,7 @@ wait(0.3)
 shot("UIQLLianDanLuSelectPanel-unowned.png")
 expect.same(toasts(), { furnace.Name .. ",当前未拥有..." })
 expect.equal(is_open(alchemy.FURNACES), true)
-expect.same(sent(), {})
+expect.same(requests(), {})
 tap(alchemy.FURNACES, "btnClose")
 alchemy.close()
 

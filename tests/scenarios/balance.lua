@@ -1,46 +1,76 @@
--- The pace of a new party's climb, the first wall, and that a fight which neither side can win still ends.
+-- The first hour of a new account, played by taps: auto-challenge on, the player cultivating in the pool and breaking
+-- through whenever the pool says so. The first breakthrough comes early, the later ones slow down, floor 50 holds
+-- until the second realm, and a fight that neither side can win still ends.
 local expect = require("support.expect")
-local FIELD = "UIQLMLFightPanel"
-local FIRST_PARTNER = 1009
+local Field, Pool, Breakthrough = "UIQLMLFightPanel", "UIQLLingChiXiuLianPanel", "UIQLHuoBanShengJiPanel"
+local PLAYER = character.Player
 local WALL, MINUTE = 50, 60
+-- The kills' loot reaches the server every sixty kills, and becomes cultivation there through the furnace's batches
+-- (every 90 s) and the pool's (every 100 s): a breakthrough follows the loot that pays for it by up to both periods.
+local BATCH = 190
 
 local function floor() return QLMoLingZhanChangManager.Instance:GetCengShu() end
+local function player() return QLHuoBanManager.Instance:GetPlayerAtr(PLAYER) end
 
--- Climbs, starting over after each defeat, until it stands on `goal` or the seconds are up. Gives the defeats by floor.
-local function climb(goal, seconds)
-  local defeats, deadline = {}, Time.time + seconds
-  while floor() < goal and Time.time < deadline do
-    if not find(FIELD, "togNext").isOn then tap(FIELD, "togNext") end
-    local before = floor()
-    wait(1)
-    if floor() < before then defeats[before] = (defeats[before] or 0) + 1 end
-  end
-  return defeats
+local function keep_climbing()
+  if not find(Field, "togNext").isOn then tap(Field, "togNext") end
 end
 
-local function reach(goal, seconds)
-  expect.same(climb(goal, seconds), {}, "defeats on the way to floor " .. goal)
-  expect.equal(floor(), goal)
+-- Opens the pool, taps 境界突破 on the player's portrait, and gives whether the server let the player through.
+local function break_through()
+  local before = player().MinLv + 100 * player().Lv
+  tap(Field, "btnXiuLian")
+  wait_for(Pool)
+  tap(Pool, "touXiangScoreTf/0")
+  wait_for(Breakthrough)
+  if find(Breakthrough, "btnTuPo").interactable then tap(Breakthrough, "btnTuPo") end
+  wait(0.5)
+  tap(Breakthrough, "btnClose")
+  tap(Pool, "btnReturn")
+  return player().MinLv + 100 * player().Lv ~= before
 end
 
 enter_game()
-reach(2, 30)
-reach(10, 3 * MINUTE)
-reach(WALL, 12 * MINUTE)
+local times, top = {}, floor()
+while player().Lv < 2 and Time.time < 75 * MINUTE do
+  keep_climbing()
+  wait(5)
+  top = math.max(top, floor())
+  if QLLingChiManager.Instance:IsXiuWeiUp(PLAYER) and break_through() then times[#times + 1] = Time.time end
+end
 
-local defeats = climb(WALL + 1, 5 * MINUTE)
-assert(floor() <= WALL and defeats[WALL] >= 5, "the wall gives way in the first realm")
+local curve = {}
+for index, time in ipairs(times) do curve[index] = ("%.1f"):format(time / MINUTE) end
+local shape = "breakthroughs at minutes " .. table.concat(curve, ", ")
+print(shape)
+expect.equal(#times, 10, shape)
+assert(times[1] <= 5 * MINUTE, "the first breakthrough is late: " .. shape)
+assert(times[10] >= 40 * MINUTE and times[10] <= 70 * MINUTE, "the second realm is off its hour: " .. shape)
+assert(top <= WALL, "the wall gave way in the first realm: " .. shape)
+-- Each breakthrough takes about as long as the one before or longer, and the last ones clearly longer than the first.
+local gaps = { times[1] }
+for index = 2, #times do
+  gaps[index] = times[index] - times[index - 1]
+  assert(gaps[index] >= gaps[index - 1] - BATCH, "breakthrough " .. index .. " came sooner: " .. shape)
+end
+local function mean(from, to)
+  local sum = 0
+  for index = from, to do sum = sum + gaps[index] end
+  return sum / (to - from + 1)
+end
+assert(mean(8, 10) > mean(1, 3) + BATCH / 2, "the later breakthroughs take no longer: " .. shape)
 
--- A character that falls comes back with the values of its realm.
-QLUserPerManager.Instance:GetUserAttribute().Lv = 2
-QLHuoBanManager.Instance:GetHuoBanData(FIRST_PARTNER).Lv = 2
-climb(WALL + 1, 3 * MINUTE)
-reach(WALL + 10, 4 * MINUTE)
+-- The second realm opens the wall: the player, who fell there again and again, comes back with its values.
+expect.eventually(function()
+  keep_climbing()
+  return floor() > WALL + 10
+end, 10 * MINUTE, "the climb past the wall")
 
 expect.eventually(function() return #Node.FindWithTag("QLEnemy") > 0 end)
-for _, character in ipairs(Node.FindWithTag("QLPlayer")) do
-  local values = character:GetComponent("PlayerFightObj").atr
+local held = floor()
+for _, fighter in ipairs(Node.FindWithTag("QLPlayer")) do
+  local values = fighter:GetComponent("PlayerFightObj").atr
   values.JiChuWuLiGongJiValue, values.JiChuFaShuGongJiValue = 0, 0
   values.JiChuWuLiFangYuValue, values.JiChuFaShuFangYuValue = 1000, 1000
 end
-expect.eventually(function() return floor() < WALL + 10 end, 5 * MINUTE, "enemies rage until they break through")
+expect.eventually(function() return floor() < held end, 5 * MINUTE, "enemies rage until they break through")

@@ -9,7 +9,6 @@ local function stones() return QLPropManager.Instance:GetPropCount(item.SpiritSt
 local function is_advancing() return find(FIELD, "togNext").isOn end
 
 enter_game()
-local starting_stones = stones()
 expect.equal(text(FIELD, "txCeng"), "第 1 层")
 tap(FIELD, "btnWenHao")
 expect.contains(text("UIQLNeiRongPanel", "txDis"), "灵石和灵核")
@@ -63,22 +62,32 @@ tap(REWARD, "btnUI1Return")
 expect.equal(is_shown(FIELD, "objLingQu"), false)
 expect.equal(QLPropManager.Instance:GetData(item.AncientScroll), tostring(2 * (floor() - 1)))
 
+-- Stones reported since the last call.
+local function reported()
+  local sum = 0
+  for _, message in ipairs(sent()) do
+    if message.op == op.Items and message.sub == items.ReportStones then
+      sum = sum + tonumber(message.value:match(";(%d+)"))
+    end
+  end
+  return sum
+end
+assert(reported() > 0, "no stones were reported")
+
+-- The furnace spends stones meanwhile, so the income is what went into the pool or out in a report.
 tap(BAR, "btnSelect1")
 expect.same(Node.FindWithTag("QLPlayer"), {})
-local before = stones()
+local pools = QLUserPropData1Manager.Instance
+local pending = pools.LingShiPoolCount
 wait(18)
-expect.equal(stones(), before + 6 * 25, "idle income")
+local unit = QLMoLingLvDaoJuDataManager.Instance:GetMianData().LingShiTimeCount
+expect.equal(pools.LingShiPoolCount - pending + reported(), 6 * unit, "idle income")
 
-local reported = 0
-for _, message in ipairs(sent()) do
-  if message.op == op.Items and message.sub == items.ReportStones then
-    reported = reported + tonumber(message.value:match(";(%d+)"))
-  end
-end
-assert(reported > 0, "no stones were reported")
-
+-- A count that the server pushes, as the furnace's batches do, is shown with what still waits in the pool, which the
+-- quit then reports: nothing shown is lost.
+local before = stones()
 restart()
 enter_game()
 expect.equal(floor(), lost_floor - 1)
 expect.equal(text(FIELD, "txNow1"), ("已领至 %d 层"):format(lost_floor - 1))
-expect.equal(stones(), starting_stones + reported)
+expect.equal(stones(), before, "the stones shown before the restart")

@@ -33,12 +33,18 @@ local function climb(goal)
   expect.eventually(function() return floor() > goal or not find(Field, "togNext").isOn end, 20 * MINUTE)
 end
 
+-- Taps 境界突破 whenever it lights up, until the second realm. The window may light up before the server holds the
+-- cultivation, and the server then refuses; the next tap goes through.
 local function reach_second_realm(portrait, id)
   tap(Pool, "touXiangScoreTf/" .. portrait)
-  for _ = 1, 10 do
-    expect.eventually(function() return find(Breakthrough, "btnTuPo").interactable end, MINUTE)
+  local taps = 0
+  while standing(id).realm < 2 do
+    -- The kills' loot, now the idle income while the pool is open, pays for a breakthrough every few minutes.
+    expect.eventually(function() return find(Breakthrough, "btnTuPo").interactable end, 20 * MINUTE)
     tap(Breakthrough, "btnTuPo")
-    wait(0.2)
+    wait(0.5)
+    taps = taps + 1
+    assert(taps < 200, "the breakthroughs do not add up to a realm")
   end
   expect.same(standing(id), { realm = 2, sub_level = 1 })
   tap(Breakthrough, "btnClose")
@@ -57,18 +63,20 @@ tap(Pool, "btnQieHuanLS")
 tap(Seats, "btnJiPing")
 drag({ Seats, "uiItemTf/0" }, { Seats, "selectObjMap[1]" })
 tap(Seats, "btnSave")
-expect.eventually(function() return QLLingChiManager.Instance:IsXiuWeiUp(PLAYER) end, 5 * MINUTE)
+expect.eventually(function() return QLLingChiManager.Instance:IsXiuWeiUp(PLAYER) end, 10 * MINUTE)
 tap(Pool, "btnReturn")
 
 -- Furnace and pool work on meanwhile.
 climb(math.huge)
 local wall = floor() + 1
-assert(QLLingChiManager.Instance:GetXiuWeiById(PLAYER) > 0 and pills() > first_pills / 2, "the furnace feeds the pool")
+local fed = QLLingChiManager.Instance:GetXiuWeiById(PLAYER) + QLLingChiManager.Instance:GetXiuWeiById(PARTNER)
+assert(fed + pills() > first_pills, "the furnace feeds the pool")
 
+-- The loot feeds both, so that the partner alone is soon enough in the second realm to win the floor.
 open_pool()
 reach_second_realm(0, PARTNER)
-reach_second_realm(1, PLAYER)
 tap(Pool, "btnReturn")
+local player_standing = standing(PLAYER)
 climb(wall)
 expect.equal(floor(), wall + 1, "the floor that had stopped the party")
 
@@ -80,7 +88,7 @@ local before = cultivation()
 restart()
 enter_game()
 expect.equal(floor(), wall + 1)
-expect.same(standing(PLAYER), { realm = 2, sub_level = 1 })
+expect.same(standing(PLAYER), player_standing)
 expect.same(standing(PARTNER), { realm = 2, sub_level = 1 })
 expect.same(QLLingChiManager.Instance.huoBanMoLingMap, { PARTNER })
 for i, kept in ipairs(cultivation()) do

@@ -53,16 +53,23 @@ shot("UIQLLingChiXiuLianPanel.png")
 tap(Pool, "touXiangScoreTf/0")
 wait_for(Breakthrough)
 expect.equal(text(Breakthrough, "userNameTx"), "凌霜")
-expect.equal(text(Breakthrough, "showSJTX"), "修为 10 / 20")
+expect.equal(text(Breakthrough, "showSJTX"), "修为 10 / 120")
 expect.equal(find(Breakthrough, "btnTuPo").interactable, false)
 
--- Long before its batch is due, what the window shows is good for a breakthrough.
-wait(10)
+-- The window counts every period that the local pills cover; the server pays the periods only as far as the kills'
+-- stones and cores have bought pills, and refuses a breakthrough until then. The next tap goes through.
+toasts()
+local broke = false
+for _ = 1, 100 do
+  expect.eventually(function() return find(Breakthrough, "btnTuPo").interactable end, 30 * 60)
+  tap(Breakthrough, "btnTuPo")
+  wait(0.3)
+  for _, said in ipairs(toasts()) do broke = broke or said:find("凌霜") ~= nil end
+  if broke then break end
+end
+assert(broke, "凌霜 never broke through")
 shot("UIQLHuoBanShengJiPanel.png")
-tap(Breakthrough, "btnTuPo")
-wait(0.3)
-expect.contains(toasts(), "凌霜")
-expect.equal(text(Breakthrough, "showSJTX"), "修为 0 / 20")
+assert(text(Breakthrough, "showSJTX"):match("^修为 %d+ / 120$"), "the cost of the next sub-level")
 
 tap(Breakthrough, "btnQieHuanJiaoSe")
 tap("UIHuoBanSelectPanel", "btnPuTong")

@@ -9,8 +9,13 @@
 namespace qiluan {
 namespace {
 
-// Root shutdown steps come after every step of the game layer's disposal, which is one of them.
+// The game layer's disposal is one of the root's shutdown steps: the root steps after it come after every game
+// step, and those before it before every one.
 constexpr int RootShutdownOrder = 1000;
+
+int RootShutdownStepOrder(int rank) {
+  return rank < GameStartManager::GameLayerShutdownRank ? rank - RootShutdownOrder : RootShutdownOrder + rank;
+}
 
 }  // namespace
 
@@ -25,7 +30,7 @@ Feature& Feature::AtRootStart(int rank, Start step) {
 }
 
 Feature& Feature::AtRootShutdown(int rank, Step step) {
-  FeatureRegistry::Instance().rootShutdown.Add(rank, name_, Finishing(RootShutdownOrder + rank, std::move(step)));
+  FeatureRegistry::Instance().rootShutdown.Add(rank, name_, Finishing(RootShutdownStepOrder(rank), std::move(step)));
   return *this;
 }
 

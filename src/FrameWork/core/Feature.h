@@ -74,7 +74,8 @@ class Feature {
 
   std::string name_;
   Handle<FeatureOwner> owner_;
-  int lastShutdown_ = 0;  ///< The order of the latest shutdown step, root steps after game steps; 0 for none.
+  /// The order of the latest shutdown step, root steps after the game layer's disposal after game steps; 0 for none.
+  int lastShutdown_ = 0;
   std::vector<Step> readSettings_;
   std::vector<std::function<void(ScriptApi&)>> binders_;
 };

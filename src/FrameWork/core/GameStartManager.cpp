@@ -105,7 +105,7 @@ void GameStartManager::OnDestroy() {
   // The windows give back what they hold while every manager is still there to take it.
   steps.Add(0, Root, [] { UIManager::Instance().Dispose(); });
   steps.Add(5, Root, [] { AudioManager::Instance().Dispose(); });
-  steps.Add(6, Root, [] { ApplicationLayerManager::Instance().OnDestroy(); });
+  steps.Add(GameLayerShutdownRank, Root, [] { ApplicationLayerManager::Instance().OnDestroy(); });
   steps.Add(7, Root, [] { ObjectManager::Instance().ClearCache(); });
   steps.Add(8, Root, [] { ResourceManager::Instance().ClearCache(); });
   steps.Run();

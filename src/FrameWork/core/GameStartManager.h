@@ -20,6 +20,8 @@ class GameStartManager : public MonoSingleton<GameStartManager> {
   static constexpr int InstallUnchanged = 1;
   static constexpr int InstallFresh = 2;
   static constexpr int InstallChanged = 3;
+  /// The rank in the root's shutdown at which the game layer is disposed.
+  static constexpr int GameLayerShutdownRank = 6;
 
   /// Starts the first-start check. The hot-update screen calls it when it has finished.
   void GameCheckInstallStart();

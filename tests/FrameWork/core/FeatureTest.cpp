@@ -67,6 +67,22 @@ TEST_F(FeatureOrder, StepsRunByRankAndEachOwnerEndsAfterItsLastShutdownStep) {
   EXPECT_EQ(earlyTicks, 5);
 }
 
+// A root step before the game layer's disposal, such as a last report while the link is open, ends nothing early.
+TEST_F(FeatureOrder, ARootStepBeforeTheGameLayerEndsNothing) {
+  registry.Find("late")->AtRootShutdown(3, [this] { log.push_back("late reports"); });
+  registry.gameStart.Run();
+  registry.rootShutdown.Run();
+  engine.Run(1.5);
+  EXPECT_EQ(lateTicks, 1);
+
+  registry.gameDisposal.Run();
+  engine.Step();
+  engine.Run(2);
+  EXPECT_EQ(lateTicks, 1);
+  EXPECT_THAT(log,
+              ElementsAre("early starts", "late starts", "late reports", "late stops", "late gives back its pool"));
+}
+
 TEST_F(FeatureOrder, ARankIsTakenOnce) {
   try {
     registry.Add("rival").AtGameStart(7, [](Handle<Component>) {});

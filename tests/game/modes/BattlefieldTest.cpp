@@ -7,6 +7,7 @@
 #include "game/combat/QLUserChanChuManager.h"
 #include "game/combat/fighters/Fighter.h"
 #include "game/items/ItemIds.h"
+#include "game/items/ItemMessages.h"
 #include "game/items/props/QLPropManager.h"
 #include "game/modes/battlefield/QLMoLingZhanChangManager.h"
 #include "game/modes/battlefield/QLUserPropData1Manager.h"
@@ -196,6 +197,23 @@ TEST_F(Battlefield, IncomeIsGrantedAtOnceAndReportedEverySixtyUnits) {
   Kill({Field().enemyMap.front()});
   EXPECT_EQ(Stones(), stones + 1500) << "no floor or another mode yields nothing";
   Field().enemyMap.clear();
+}
+
+// A count that the server pushes between two reports, as the furnace's batches make it do, keeps the loot not yet
+// reported in view; once the pool is reported, its reply stands as it is.
+TEST_F(Battlefield, AServersCountOfStonesOrCoresShowsTheLootNotYetReported) {
+  auto& income = QLUserPropData1Manager::Instance();
+  income.LingShiPoolCount = 75;
+  income.LingHePoolCount = 30;
+  Receive(op::Items, items::StoneCount, "0,400");
+  Receive(op::Items, items::CoreCount, "0,200");
+  EXPECT_EQ(Stones(), 475);
+  EXPECT_EQ(QLPropManager::Instance().GetData(item::SpiritCore), "230");
+
+  income.ReportPending();
+  EXPECT_THAT(Sent(op::Items), ElementsAre("6 75", "2 30"));
+  Receive(op::Items, items::StoneCount, "0,475");
+  EXPECT_EQ(Stones(), 475);
 }
 
 TEST_F(Battlefield, FloorsBelongToRealmsByTheHundred) {

@@ -32,7 +32,8 @@ local function play_period(tour, seconds, seconds_between_tours)
 end
 
 --- Plays `plan.periods` periods of `plan.seconds`, with a tour every `plan.seconds_between_tours`, and hands each one's
---- number and means to `plan.report`. Fails when one of `plan.counts` grows by more than 5 % over the second period's.
+--- number and means to `plan.report`. Fails when one of `plan.counts` grows by more than 5 % over the means of period
+--- `plan.settle` (the second unless given), by when the climb should have reached its first wall.
 function endurance.run(plan)
   enter_game()
   local tour = explorer.plan_tour()
@@ -40,7 +41,7 @@ function endurance.run(plan)
   for period = 1, plan.periods do
     local means = play_period(tour, plan.seconds, plan.seconds_between_tours)
     plan.report(period, means)
-    if period == 2 then settled = means end
+    if period == (plan.settle or 2) then settled = means end
     for _, name in ipairs(settled and plan.counts or {}) do
       if means[name] > settled[name] * (1 + TOLERANCE) then
         table.insert(grown, ("%s from %.1f to %.1f in period %d"):format(name, settled[name], means[name], period))

@@ -2,6 +2,7 @@
 #include "devserver/Request.h"
 #include "devserver/Services.h"
 #include "game/items/ItemIds.h"
+#include "game/items/ItemMessages.h"
 #include "game/progression/alchemy/AlchemyMessages.h"
 #include "game/progression/alchemy/QLDanYaoData.h"
 #include "game/progression/alchemy/QLLianDanLuData.h"
@@ -48,12 +49,33 @@ void Light(Request& request, Furnaces& furnaces) {
   request.Reply(alchemy::Slots, Slots(request, furnaces));
 }
 
-/// The slot is not checked: a batch may cross an assignment or a switch on its way.
+/// Tells the client a material's new count, stones and cores by the replies to their reports.
+void PushCount(Player& player, int material) {
+  const auto& inventory = player.Record<Inventory>();
+  if (material == item::SpiritStone) return player.Push(op::Items, items::StoneCount, inventory.CountText(material));
+  if (material == item::SpiritCore) return player.Push(op::Items, items::CoreCount, inventory.CountText(material));
+  player.Push(op::Items, items::CountChanged, JoinFields(material, inventory.CountText(material)));
+}
+
+/// The slot is not checked: a batch may cross an assignment or a switch on its way. The pills are credited only as
+/// far as the held materials pay for them, by the recipe that the alchemy window shows; those are spent.
 void AddBatch(Request& request, int pill) {
   const auto batch = TrySplit<2>(request.AfterUserId(), ',');
   if (!batch) throw Error("a batch is a slot and a total");
   const auto [slot, total] = ParseInts(*batch);
-  request.User().Record<Inventory>().Change(pill, std::max(total, 0));
+  Player& player = request.User();
+  auto& inventory = player.Record<Inventory>();
+  const auto recipe =
+      ParseIntPairs(request.world.tables.Row<QLDanYaoDataConfig>(&QLDanYaoData::DanYaoId, pill).HeChengStr, ';');
+  int64_t made = std::max(total, 0);
+  for (const auto& [material, each] : recipe) {
+    if (each > 0) made = std::min(made, inventory.Count(material) / each);
+  }
+  for (const auto& [material, each] : recipe) {
+    inventory.Change(material, -made * each);
+    PushCount(player, material);
+  }
+  inventory.Change(pill, made);
 }
 
 void ServeAlchemy(Request& request) {

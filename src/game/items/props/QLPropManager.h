@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -63,6 +64,9 @@ class QLPropManager : public Singleton<QLPropManager> {
   std::map<int, std::string> allPropMap;
   std::vector<int> allPropIdList;  ///< The ids that the server last announced.
   Event<int> OnPropChange;         ///< With the item's id.
+  /// How much of an item the client has granted and not yet reported, which a count from the server leaves out. The
+  /// battlefield sets it for its stones and cores.
+  std::function<int(int id)> unreported;
 
   DESCRIBE(QLPropManager, (), OnPropChange)
 };

@@ -3,11 +3,14 @@
 #include "FrameWork/ui/WindowEntries.h"
 #include "engine/script/ScriptApi.h"
 #include "game/combat/FightModes.h"
+#include "game/items/props/QLPropManager.h"
 #include "game/modes/battlefield/BattlefieldFightMode.h"
 #include "game/modes/battlefield/BattlefieldMessages.h"
 #include "game/modes/battlefield/QLMoLingZhanChangManager.h"
+#include "game/modes/battlefield/QLUserPropData1Manager.h"
 #include "game/modes/battlefield/UIQLMLFightPanel.h"
 #include "game/modes/battlefield/UserMoLingHandler.h"
+#include "net/NetMsgCenter.h"
 #include "net/ReplyHandlers.h"
 
 namespace qiluan {
@@ -39,6 +42,7 @@ void BindBattlefield(ScriptApi& api) {
   SCRIPT_CLASS(api, UIQLMLFightPanel, OpenJiaQun, OpenSheQu);
   api.Class<QLMoLingGKDataManager>().Method("GetData",
                                             [](const QLMoLingGKDataManager& floors) { return floors.GetData(); });
+  SCRIPT_CLASS(api, QLUserPropData1Manager, LingHePoolCount, LingShiPoolCount, ReportPending);
 }
 
 }  // namespace
@@ -48,6 +52,7 @@ void RegisterBattlefield() {
   RegisterBattlefieldMode();    // what combat asks while its fight runs
   DeclareBattlefieldEntries();  // its buttons in the modes tab and the home window
   ReplyHandlers::Instance().Add<UserMoLingHandler>(op::Battlefield);
+  QLPropManager::Instance().unreported = [](int id) { return QLUserPropData1Manager::Instance().Pending(id); };
   auto& battlefield = QLMoLingZhanChangManager::Instance;
   FeatureRegistry::Instance()
       .Add("battlefield")
@@ -56,7 +61,12 @@ void RegisterBattlefield() {
       .AtGameStart(6, [](Handle<Component> owner) { battlefield().Init(std::move(owner)); })
       .AtGameEntry(4, [] { battlefield().SetIsOnFight(true); })
       .AtGameDisposal(4, [] { battlefield().SetIsOnFight(false); })
-      .AtGameDisposal(11, [] { battlefield().Dispose(); });
+      .AtGameDisposal(11, [] { battlefield().Dispose(); })
+      // The kills' loot not yet reported goes out while the link is still open, before it is disposed at rank 4.
+      .AtRootShutdown(3, [] {
+        ClientPeer* link = NetMsgCenter::Instance().Peer();
+        if (link && link->IsReceiving()) QLUserPropData1Manager::Instance().ReportPending();
+      });
 }
 
 }  // namespace qiluan

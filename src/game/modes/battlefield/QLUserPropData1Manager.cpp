@@ -34,4 +34,14 @@ void QLUserPropData1Manager::AddLingHe(float beiLv) {
   Grant(item::SpiritCore, &QLMoLingJingJieDaoJuData::LingHeTimeCount, beiLv, LingHePoolCount, items::ReportCores);
 }
 
+void QLUserPropData1Manager::ReportPending() {
+  if (LingShiPoolCount > 0) SendUserFields(op::Items, items::ReportStones, std::exchange(LingShiPoolCount, 0));
+  if (LingHePoolCount > 0) SendUserFields(op::Items, items::ReportCores, std::exchange(LingHePoolCount, 0));
+}
+
+int QLUserPropData1Manager::Pending(int id) const {
+  if (id == item::SpiritStone) return LingShiPoolCount;
+  return id == item::SpiritCore ? LingHePoolCount : 0;
+}
+
 }  // namespace qiluan

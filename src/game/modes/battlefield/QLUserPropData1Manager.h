@@ -10,6 +10,10 @@ class QLUserPropData1Manager : public Singleton<QLUserPropData1Manager> {
   // Each grants `beiLv` times what a kill yields on this floor.
   void AddLingShi(float beiLv);
   void AddLingHe(float beiLv);
+  /// Reports both pools as they stand, so that a clean quit keeps what was granted since the last report.
+  void ReportPending();
+  /// What the pool of `id`, a stone or a core, holds; 0 for any other item.
+  int Pending(int id) const;
 
   // Granted, and not yet reported.
   int LingHePoolCount = 0;
