@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "base/Log.h"
+#include "base/Singleton.h"
 #include "engine/Engine.h"
 
 namespace qiluan {
@@ -13,6 +14,10 @@ class EngineTest : public testing::Test {
  protected:
   void TearDown() override { EXPECT_THAT(errors.Take(), testing::IsEmpty()); }
 
+  /// Gives back what a test without an engine left in the singletons, so that no test sees another's.
+  struct FreshSingletons {
+    FreshSingletons() { DestroySingletons(); }
+  } fresh;
   LogCapture errors{LogLevel::Error};
   LogCapture infos{LogLevel::Info};
   Engine engine;
