@@ -120,6 +120,25 @@ TEST_F(SceneTest, AnchorsAndScalePlaceAChildInTheWorld) {
   EXPECT_THROW(parent->SetParent(bar), Error);
 }
 
+TEST_F(SceneTest, APointReachesAnAncestorAsThroughTheWorld) {
+  const auto root = Node::Create("root");
+  root->localScale = Vector3(2);
+  const auto plane = Node::Create("plane", root);
+  plane->SetLocalPosition({5, -3, 0});
+  plane->localRotation = glm::angleAxis(0.5f, Vector3(0, 0, 1));
+  const auto part = Node::Create("part", Node::Create("figure", plane));
+  part->SetLocalPosition({1, 2, 0});
+  part->localScale = Vector3(0.5f, 1.5f, 1);
+  const auto elsewhere = Node::Create("elsewhere", root);
+  elsewhere->SetLocalPosition({-7, 4, 0});
+
+  const Vector3 point(3, -1, 0);
+  EXPECT_LT(glm::distance(part->ToAncestor(*plane, point), plane->ToLocal(part->ToWorld(point))), 1e-4f);
+  // A node that is no ancestor is reached through the world.
+  EXPECT_EQ(part->ToAncestor(*elsewhere, point), elsewhere->ToLocal(part->ToWorld(point)));
+  EXPECT_EQ(part->ToAncestor(*part, point), point);
+}
+
 Routine Tick(int& ticks, double seconds) {
   ++ticks;
   co_await Seconds(seconds);

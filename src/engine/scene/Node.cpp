@@ -102,6 +102,15 @@ Vector3 Node::ToLocal(Vector3 worldPoint) const {
   return glm::inverse(localRotation) * (inParent - LocalPosition()) / localScale;
 }
 
+Vector3 Node::ToAncestor(const Node& ancestor, Vector3 localPoint) const {
+  Vector3 point = localPoint;
+  for (const Node* node = this; node != &ancestor; node = node->parent_) {
+    if (!node) return ancestor.ToLocal(ToWorld(localPoint));
+    point = node->LocalPosition() + node->localRotation * (node->localScale * point);
+  }
+  return point;
+}
+
 Vector2 Node::Size() const {
   if (fittedSize.x >= 0 && fittedSize.y >= 0) return fittedSize;
   const bool stretches = parent_ && anchorMin != anchorMax;

@@ -71,6 +71,9 @@ class Node final : public Object {
   Vector3 Forward() const { return Rotation() * Vector3(0, 0, 1); }
   Vector3 ToWorld(Vector3 localPoint) const;
   Vector3 ToLocal(Vector3 worldPoint) const;
+  /// A point of this node in the space of `ancestor`: `ancestor.ToLocal(ToWorld(point))`, walking only the nodes
+  /// between the two when `ancestor` lies above this one.
+  Vector3 ToAncestor(const Node& ancestor, Vector3 localPoint) const;
 
   Vector2 Size() const;
   /// Around the node's own origin.

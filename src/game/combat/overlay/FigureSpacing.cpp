@@ -52,8 +52,8 @@ std::vector<UIFightCom*> FigureSpacing::ShownBars() const {
 std::vector<Rect> FigureSpacing::Parts(const UIFightCom& bar, bool withPortrait) const {
   const auto inPlane = [&](const Node& node, Vector2 size) {
     const Rect own = OwnRect(node, size);
-    const Vector2 one(GetNode().ToLocal(node.ToWorld(Vector3(own.min, 0))));
-    const Vector2 other(GetNode().ToLocal(node.ToWorld(Vector3(own.max, 0))));
+    const Vector2 one(node.ToAncestor(GetNode(), Vector3(own.min, 0)));
+    const Vector2 other(node.ToAncestor(GetNode(), Vector3(own.max, 0)));
     return Rect{glm::min(one, other), glm::max(one, other)};
   };
   std::vector<Rect> parts;
