@@ -72,17 +72,6 @@ local function forget_destroyed_controls(self)
 end
 
 -- The shown window drawn above the others.
-local function top_window()
-  local top, highest
-  for _, window in ipairs(UIManager.Instance:OpenWindows()) do
-    local node = window.MyGameObj
-    if is_alive(node) and node:IsActiveInHierarchy() and (not highest or node:SiblingIndex() > highest) then
-      top, highest = window, node:SiblingIndex()
-    end
-  end
-  return top
-end
-
 -- A button that the frame marks as its way out, or that the script wires to close the window.
 local function is_way_out(self, button)
   return self._closers[button] or button:GetNode():Tag() == WAY_OUT
@@ -97,18 +86,6 @@ local function way_out(self)
     end
   end
   return found
-end
-
--- Every window sees the key in the same frame, and the first to close would make the next one the top.
-local escaped_in
-
-local function answer_escape(self)
-  if escaped_in == Time.frameCount or not Input.Instance:WasKeyPressed(Key.Escape) then return end
-  local top = top_window()
-  if not top or top.MyWindowName ~= self.base.MyWindowName then return end
-  escaped_in = Time.frameCount
-  local button = way_out(self)
-  if button then button:Click() end
 end
 
 local function start_timer(self, seconds, handler, repeats)
@@ -159,8 +136,13 @@ function Window.define(name, holder)
   function class:OnUpdate()
     if self._has_new_listeners then forget_destroyed_controls(self) end
     if self._timers[1] then run_timers(self) end
-    if not self.base:IsClosed() then answer_escape(self) end
     if own.OnUpdate and not self.base:IsClosed() then own.OnUpdate(self) end
+  end
+
+  -- The window manager hands Esc to the top shown window, which presses its way out as a tap would.
+  function class:OnEscape()
+    local button = way_out(self)
+    if button then button:Click() end
   end
 
   function class:OnClose()

@@ -6,6 +6,7 @@
 #include "FrameWork/ui/UILoadingPanel.h"
 #include "FrameWork/ui/WindowList.h"
 #include "engine/input/EventSystem.h"
+#include "engine/input/Input.h"
 #include "engine/ui/Canvas.h"
 
 namespace qiluan {
@@ -72,11 +73,29 @@ void UIManager::Dispose() {
   controllers_.clear();
 }
 
+// Esc goes to the top shown window alone, once a frame, so that no window need look at the key each frame.
 void UIManager::OnUpdate() {
   std::erase_if(controllers_, [](const auto& window) { return window->IsClosed(); });
+  if (Input::Instance().WasKeyPressed(Key::Escape)) {
+    if (const Handle<Window> top = TopShownWindow()) Call(top, &Window::OnEscape);
+  }
   for (const Handle<Window>& window : OpenWindows()) {
     if (!window->IsClosed()) Call(window, &Window::OnUpdate);
   }
+}
+
+Handle<Window> UIManager::TopShownWindow() const {
+  Handle<Window> top;
+  int highest = 0;
+  for (const Handle<Window>& window : OpenWindows()) {
+    const Handle<Node>& node = window->MyGameObj;
+    if (window->IsClosed() || !node || !node->IsActiveInHierarchy()) continue;
+    if (!top || node->SiblingIndex() > highest) {
+      top = window;
+      highest = node->SiblingIndex();
+    }
+  }
+  return top;
 }
 
 int UIManager::GetUIHigh(std::string_view name) {

@@ -57,6 +57,8 @@ class UIManager : public Singleton<UIManager> {
   }
   /// Shown and hidden, in the order they were opened.
   std::vector<Handle<Window>> OpenWindows() const;
+  /// Of the shown windows, the one drawn last among its siblings; none when none is shown.
+  Handle<Window> TopShownWindow() const;
   std::vector<std::string> RegisteredNames() const;
 
   void SendMessageToWindow(std::string_view name, UIMsgID msgID = UIMsgID::None, const Value& paraList = {});

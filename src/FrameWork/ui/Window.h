@@ -29,6 +29,8 @@ class Window : public Object {
   virtual void OnShow(const Value& /*parms*/) {}
   /// Each frame, also while hidden.
   virtual void OnUpdate() {}
+  /// Esc was pressed, and this is the top shown window.
+  virtual void OnEscape() {}
   /// The base removes all listeners of the controls in `mAllButton` and `mAllToggle`.
   virtual void OnClose();
   virtual void OnHide() {}

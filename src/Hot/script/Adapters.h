@@ -71,6 +71,7 @@ struct WindowAdapter {
     void OnAwake(const Value& param) override;
     void OnShow(const Value& param) override { Forward("OnShow", param); }
     void OnUpdate() override { Forward("OnUpdate"); }
+    void OnEscape() override { Forward("OnEscape"); }
     void OnClose() override;
     void OnHide() override { Forward("OnHide"); }
   };

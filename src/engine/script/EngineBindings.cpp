@@ -96,7 +96,6 @@ void BindServices(ScriptApi& api) {
       .StaticProperty("time", [] { return Engine::Current().Time(); })
       .Static("HasReached", [](double time) { return time <= Engine::Current().Time() + TimeTolerance; })
       .StaticProperty("deltaTime", DeltaTime)
-      .StaticProperty("frameCount", [] { return Engine::Current().FrameCount(); })
       .StaticProperty("unixSeconds", [] { return std::chrono::system_clock::to_time_t(Engine::Current().Date()); });
   api.Table("Random")
       .Static("Range", [](int low, int high) { return RandomRange(low, high); })
