@@ -4,7 +4,6 @@
 #include <map>
 #include <string>
 #include <utility>
-#include <vector>
 
 #include "base/Error.h"
 
@@ -27,20 +26,6 @@ class RankedCalls {
   /// In rank order. A call that throws stops the run; the rest do not run.
   void Run(Args... args) const {
     for (const auto& [rank, entry] : calls_) entry.call(args...);
-  }
-
-  /// Runs each call, the lowest rank first, through `run`, which is given the rank, the name and the call.
-  template <class Runner>
-  void Each(Runner&& run) const {
-    for (const auto& [rank, entry] : calls_) run(rank, entry.name, entry.call);
-  }
-
-  bool Has(int rank) const { return calls_.contains(rank); }
-  bool Empty() const { return calls_.empty(); }
-  std::vector<int> Ranks() const {
-    std::vector<int> ranks;
-    for (const auto& [rank, entry] : calls_) ranks.push_back(rank);
-    return ranks;
   }
 
  private:
