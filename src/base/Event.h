@@ -90,8 +90,6 @@ class Subscription {
     event.Add(owner_.get(), std::move(listener));
   }
 
-  explicit operator bool() const { return owner_ != nullptr; }
-
  private:
   std::unique_ptr<Object> owner_;
 };
