@@ -62,12 +62,8 @@ BENCHMARK(UnchangedScreen)->Name("program/unchanged-screen")->Iterations(1)->Uni
 void IdleFight(benchmark::State& state, const std::string& cover, double target) {
   constexpr auto Watched = 10s;
   if (!HasDisplay(state)) return;
-  std::vector<std::string> command{"env", "SDL_AUDIODRIVER=dummy"};
-  command.push_back("COVER=" + cover);
-  for (const std::string& word : {BuiltProgram("play"), std::string("--watch"), std::string(IdleFightScenario)}) {
-    command.push_back(word);
-  }
-  ChildProcess play(command);
+  ChildProcess play(
+      {"env", "SDL_AUDIODRIVER=dummy", "COVER=" + cover, BuiltProgram("play"), "--watch", IdleFightScenario});
   const std::string ready = play.AwaitLine("watch: ");
   for (auto _ : state) {
     const auto before = play.ProcessorTime();

@@ -158,15 +158,16 @@ TEST_F(DocsEngineTest, TemplatesWidgetsAndTablesPackWithTheRealContent) {
   for (const MarkdownBlock& block : BlocksOf({Kind::Template, Kind::Widgets, Kind::Table})) {
     const std::string folder = fmt::format("docs_{}_{}", fs::path(block.file).stem().string(), block.line);
     legend += fmt::format("\n  {} is {}", folder, Where(block));
+    const Kind kind = WayOf(block).kind;
     std::string file = "Example.xml";
-    if (WayOf(block).kind == Kind::Widgets) file = "example.widgets.xml";
-    if (WayOf(block).kind == Kind::Table) {
+    if (kind == Kind::Widgets) file = "example.widgets.xml";
+    if (kind == Kind::Table) {
       const std::string table = TableClassOf(block);
       ASSERT_FALSE(table.empty()) << Where(block) << ": its first line is to name the table, as \"# ... Class.tsv\"";
       file = table + ".tsv";
     }
-    WriteFile(content / folder / file, WayOf(block).kind == Kind::Table ? block.code : AtItsLine(block));
-    if (WayOf(block).kind == Kind::Widgets) WriteFile(content / folder / "Uses.xml", UsesOfWidgets(block));
+    WriteFile(content / folder / file, kind == Kind::Table ? block.code : AtItsLine(block));
+    if (kind == Kind::Widgets) WriteFile(content / folder / "Uses.xml", UsesOfWidgets(block));
   }
   try {
     Pack({.content = content.Path(), .cache = PACK_CACHE});
