@@ -14,6 +14,11 @@
 namespace qiluan {
 namespace {
 
+/// Whether an entry is the one of that host's control.
+auto Matching(std::string_view host, std::string_view control) {
+  return [host, control](const WindowEntry& entry) { return entry.host == host && entry.control == control; };
+}
+
 void Enter(const WindowEntry& entry) {
   AudioManager::Instance().PlayBtn(sound::Click);
   if (entry.before) entry.before();
@@ -29,8 +34,7 @@ void SayNotOpen() {
 }  // namespace
 
 void WindowEntries::Declare(WindowEntry entry) {
-  const auto same = std::ranges::find_if(
-      entries_, [&](const WindowEntry& other) { return other.host == entry.host && other.control == entry.control; });
+  const auto same = std::ranges::find_if(entries_, Matching(entry.host, entry.control));
   if (same == entries_.end()) {
     entries_.push_back(std::move(entry));
   } else {
@@ -39,8 +43,7 @@ void WindowEntries::Declare(WindowEntry entry) {
 }
 
 const WindowEntry* WindowEntries::Find(std::string_view host, std::string_view control) const {
-  const auto found = std::ranges::find_if(
-      entries_, [&](const WindowEntry& entry) { return entry.host == host && entry.control == control; });
+  const auto found = std::ranges::find_if(entries_, Matching(host, control));
   return found == entries_.end() ? nullptr : &*found;
 }
 
