@@ -2,6 +2,7 @@
 -- and the mark of the spirit pool's row.
 local alchemy = require("support.alchemy")
 local expect = require("support.expect")
+local fighters = require("support.fighters")
 
 local FIELD, REWARD = "UIQLMLFightPanel", "UIQLChouJiangShowPanel"
 local ATTRIBUTES, PICKER = "UIUserAttibutePanel", "UIHuoBanSelectPanel"
@@ -51,9 +52,7 @@ expect.same(toasts(), { "当前的最高领取层数未超过最大领取过层�
 expect.eventually(function() return #Node.FindWithTag("QLEnemy") >= 1 end)
 tap(FIELD, "togNext")
 local lost_floor = floor()
-for _, fighter in ipairs(Node.FindWithTag("QLPlayer")) do
-  fighter:GetComponent("PlayerFightObj").atr.ShengMingValue = 0
-end
+fighters.kill(Node.FindWithTag("QLPlayer"), "PlayerFightObj")
 wait(0.1)
 expect.equal(floor(), lost_floor - 1)
 expect.equal(find(FIELD, "togNext").isOn, false)
