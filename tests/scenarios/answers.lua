@@ -2,6 +2,8 @@
 -- and the mark of the spirit pool's row.
 local alchemy = require("support.alchemy")
 local expect = require("support.expect")
+local fighters = require("support.fighters")
+local outbox = require("support.outbox")
 
 local FIELD, REWARD = "UIQLMLFightPanel", "UIQLChouJiangShowPanel"
 local ATTRIBUTES, PICKER = "UIUserAttibutePanel", "UIHuoBanSelectPanel"
@@ -17,14 +19,6 @@ local function requests()
     if message.op ~= op.Heartbeat then found[#found + 1] = message end
   end
   return found
-end
-
-local function claims(messages)
-  local count = 0
-  for _, message in ipairs(messages) do
-    if message.op == op.Battlefield and message.sub == battlefield.ClaimReward then count = count + 1 end
-  end
-  return count
 end
 
 enter_game()
@@ -44,16 +38,14 @@ sent()
 toasts()
 tap(FIELD, "btnLingQu")
 wait(0.3)
-expect.equal(claims(sent()), 1)
+expect.equal(outbox.count(op.Battlefield, battlefield.ClaimReward), 1)
 expect.same(toasts(), { "当前的最高领取层数未超过最大领取过层数..." })
 
 -- A defeat: the field's own label, for three seconds, and no message of the message areas.
 expect.eventually(function() return #Node.FindWithTag("QLEnemy") >= 1 end)
 tap(FIELD, "togNext")
 local lost_floor = floor()
-for _, fighter in ipairs(Node.FindWithTag("QLPlayer")) do
-  fighter:GetComponent("PlayerFightObj").atr.ShengMingValue = 0
-end
+fighters.kill(Node.FindWithTag("QLPlayer"), "PlayerFightObj")
 wait(0.1)
 expect.equal(floor(), lost_floor - 1)
 expect.equal(find(FIELD, "togNext").isOn, false)

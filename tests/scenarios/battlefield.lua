@@ -47,9 +47,7 @@ shot("UIQLMLFightPanel.png")
 
 expect.eventually(function() return #Node.FindWithTag("QLEnemy") >= 1 end)
 local lost_floor = floor()
-for _, character in ipairs(Node.FindWithTag("QLPlayer")) do
-  character:GetComponent("PlayerFightObj").atr.ShengMingValue = 0
-end
+fighters.kill(Node.FindWithTag("QLPlayer"), "PlayerFightObj")
 wait(0.1)
 expect.equal(floor(), lost_floor - 1)
 expect.equal(is_advancing(), false)

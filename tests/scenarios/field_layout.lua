@@ -9,6 +9,7 @@ local AROUND = { "playerCard", "txCeng", "btnWenHao", "txLingShi", "txLingHe", "
   "btnPaiHangBang", "btnSet", "btnChouKa", "btnChouJiang", "btnXuanShhang", "btnChat" }
 local BESIDE = { "togNext", "txNow1", "txNow2", "btnLingShow", "btnLingQu" }
 
+local fighters = require("support.fighters")
 local screen = require("support.screen")
 local pixels, overlap, within, show = screen.pixels, screen.overlap, screen.within, screen.show
 
@@ -68,13 +69,9 @@ end
 local function enemies() return Node.FindWithTag("QLEnemy") end
 local function characters() return Node.FindWithTag("QLPlayer") end
 
-local function kill(fighters, kind)
-  for _, fighter in ipairs(fighters) do fighter:GetComponent(kind).atr.ShengMingValue = 0 end
-end
-
 --- Clears the wave, and waits until the party is home and the next wave has come in.
 local function next_wave(size)
-  kill(enemies(), "EnemyFightObj")
+  fighters.kill(enemies(), "EnemyFightObj")
   while #enemies() > 0 do wait(0.05) end
   while #enemies() < size do wait(0.01) end
   -- Enemies come in at random places, so that their figures may start on top of each other and step aside in the
@@ -110,9 +107,9 @@ local fallen = {}
 for index, character in ipairs(characters()) do
   if index > 4 then table.insert(fallen, character) end
 end
-kill(fallen, "PlayerFightObj")
+fighters.kill(fallen, "PlayerFightObj")
 while #characters() > 4 do wait(0.02) end
-kill(enemies(), "EnemyFightObj")
+fighters.kill(enemies(), "EnemyFightObj")
 while #characters() < 6 do wait(0.02) end
 -- Home within two seconds, while the realm lines still show.
 wait(2)
@@ -122,7 +119,7 @@ next_wave(largest)
 check_layout("after the fallen came back")
 
 -- The whole party falls, and the fight starts again.
-kill(characters(), "PlayerFightObj")
+fighters.kill(characters(), "PlayerFightObj")
 while #characters() > 0 do wait(0.02) end
 to_largest_wave()
 while #characters() < 6 do wait(0.05) end

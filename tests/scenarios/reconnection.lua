@@ -1,13 +1,7 @@
 -- The server goes away and comes back: the heartbeat alone restores the session.
 local expect = require("support.expect")
 
-local function count_sent(op, sub)
-  local count = 0
-  for _, message in ipairs(sent()) do
-    if message.op == op and message.sub == sub then count = count + 1 end
-  end
-  return count
-end
+local count_sent = require("support.outbox").count
 
 enter_game()
 sent()

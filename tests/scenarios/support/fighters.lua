@@ -8,4 +8,9 @@ function fighters.player()
   end
 end
 
+--- Brings the fighters down at once; `kind` is their component, "PlayerFightObj" or "EnemyFightObj".
+function fighters.kill(list, kind)
+  for _, fighter in ipairs(list) do fighter:GetComponent(kind).atr.ShengMingValue = 0 end
+end
+
 return fighters
