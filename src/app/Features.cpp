@@ -21,6 +21,8 @@ namespace qiluan {
   FEATURE(Characters) \
   FEATURE(PartnerViews) \
   FEATURE(Items) \
+  FEATURE(Equipment) \
+  FEATURE(Backpack) \
   FEATURE(Rewards) \
   FEATURE(Stage) \
   FEATURE(Overlay) \
