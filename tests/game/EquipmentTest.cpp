@@ -55,7 +55,7 @@ class EquipmentView : public ClientTest {
   }
   static std::vector<int> Listed() {
     std::vector<int> pieces;
-    for (const auto& card : List().ShownCells<UiZhuangBeiItem>()) pieces.push_back(card->zbId);
+    for (const auto& cell : List().allRedayLoadItem()) pieces.push_back(cell->GetComponent<UiZhuangBeiItem>()->zbId);
     return pieces;
   }
 };
@@ -123,7 +123,7 @@ TEST_F(EquipmentView, TheCardsShowTheBestFirstByKindAndSelectTheFirst) {
   List().LoadAllZBItem(parent);
   Receive(op::Equipment, equipment::Owned, "0");
   List().LoadAllZBItem(parent);
-  EXPECT_EQ(List().poolMap.size(), QLZhuangBeiUiManager::maxPoolCount + 1);
+  EXPECT_EQ(List().allItemPool().size(), QLZhuangBeiUiManager::maxPoolCount + 1);
 }
 
 TEST_F(EquipmentView, ASlotShowsItsPieceOnTheQualitysColourAndOpensItsDetail) {

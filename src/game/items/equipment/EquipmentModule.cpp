@@ -13,8 +13,8 @@ namespace {
 
 void BindEquipment(ScriptApi& api) {
   SCRIPT_CLASS(api, UIQLZhuangBeiPanel, SetPanel);
-  SCRIPT_CLASS(api, QLZhuangBeiUiManager, Init, LoadAllZBItem, LoadOneZBItem, SetActiveSelect, Dispose, allLoad,
-               OnSelectData);
+  SCRIPT_CLASS(api, QLZhuangBeiUiManager, Init, LoadAllZBItem, LoadOneZBItem, SetActiveSelect, Dispose, allItemPool,
+               allRedayLoadItem, OnSelectData);
   SCRIPT_CLASS(api, UIZBMapSelectItem, InitSelf, ShowImg, ClearImg, Worn, Empty);
   SCRIPT_CLASS(api, QLZhuangBeiShuXingManager, GetZBShuXinDic);
   SCRIPT_CLASS(api, QLZhuangBeiShuXingDataManager, GetData);
