@@ -23,6 +23,7 @@ namespace qiluan {
   FEATURE(Items) \
   FEATURE(Equipment) \
   FEATURE(Backpack) \
+  FEATURE(Forging) \
   FEATURE(Rewards) \
   FEATURE(Stage) \
   FEATURE(Overlay) \
