@@ -34,6 +34,7 @@ class QLDuanZaoUiManager : public CellList<QLDuanZaoUiManager, QLZhuangBeiData, 
   /// Releases every cell of both lists.
   void Dispose();
 
+  const Handle<Node>& recycleTf() const { return recycleTF; }
   const std::vector<Handle<Node>>& allItemPool() const { return poolMap; }
   const std::vector<Handle<Node>>& allRedayLoadItem() const { return allLoad; }
   const std::vector<Handle<Node>>& allCaiLiaoItemPool() const { return materials_.poolMap; }
