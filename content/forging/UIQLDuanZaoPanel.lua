@@ -1,3 +1,5 @@
+local PieceText = import("PieceText")
+
 local Forging = Window.define("UIQLDuanZaoPanel")
 
 -- "All", then one filter for each kind, in the order of the slots.
@@ -40,12 +42,7 @@ function Forging:describe(id)
   panel.imgZbMan:GetComponent("SpriteLoader"):Show(piece.ImgPath)
   panel.imgZbBg.color = ColorTools.GerColor(piece.PingZhiLv)
   panel.nameTx.text = ColorTools.GetColorMsg(piece.ZhuangBeiName, piece.PingZhiLv)
-  local lines = { piece.Dis }
-  for attribute, percent in pairs(QLZhuangBeiShuXingManager.Instance:GetZBShuXinDic(id)) do
-    local name = QLZhuangBeiShuXingDataManager.Instance:GetData(attribute)
-    if name then table.insert(lines, string.format("%s +%d%%", name.Name, percent)) end
-  end
-  panel.disTx.text = table.concat(lines, "\n")
+  panel.disTx.text = PieceText.describe(piece)
 end
 
 function Forging:forge()
