@@ -33,6 +33,7 @@ namespace qiluan {
   FEATURE(SecretRealm) \
   FEATURE(Dungeon) \
   FEATURE(SpiritPool) \
+  FEATURE(Replication) \
   FEATURE(OutsideServices) \
   FEATURE(Hot)
 // clang-format on
