@@ -23,7 +23,6 @@ namespace qiluan {
   FEATURE(Items) \
   FEATURE(Equipment) \
   FEATURE(Backpack) \
-  FEATURE(Forging) \
   FEATURE(Rewards) \
   FEATURE(Stage) \
   FEATURE(Overlay) \
@@ -36,6 +35,9 @@ namespace qiluan {
   FEATURE(SecretRealm) \
   FEATURE(Dungeon) \
   FEATURE(SpiritPool) \
+  FEATURE(Replication) \
+  FEATURE(Forging) \
+  FEATURE(Expeditions) \
   FEATURE(OutsideServices) \
   FEATURE(Hot)
 // clang-format on

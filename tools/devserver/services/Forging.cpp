@@ -12,15 +12,15 @@ void Forge(Request& request) {
   const auto [piece] = request.Ints<1>();
   const auto& pieces = request.world.tables.Get<QLZhuangBeiDataConfig>().DataMap;
   const auto row = std::ranges::find(pieces, piece, &QLZhuangBeiData::ZhuangBeiId);
-  if (row == pieces.end()) return request.Reply(JoinFields(forging::DataError, piece));
+  if (row == pieces.end()) return request.Reply(JoinFields(forging_result::DataError, piece));
   auto& materials = request.User().Record<Inventory>();
   const auto recipe = ParseIntPairs(row->HeChengStr, '/');
   for (const auto& [material, count] : recipe) {
-    if (materials.Count(material) < count) return request.Reply(JoinFields(forging::MissingMaterial, material));
+    if (materials.Count(material) < count) return request.Reply(JoinFields(forging_result::MissingMaterial, material));
   }
   for (const auto& [material, count] : recipe) materials.Change(material, -count);
   request.User().Record<Armoury>().spare.Change(piece, 1);
-  request.Reply(JoinFields(forging::Forged, piece));
+  request.Reply(JoinFields(forging_result::Forged, piece));
 }
 
 const ServiceRegistration registration(op::Forging, Forge, {forging::Forge, forging::Forge});

@@ -12,7 +12,7 @@ namespace qiluan {
 namespace {
 
 void BindForging(ScriptApi& api) {
-  api.Names(forging::Names);
+  api.Names(forging::Names, forging_result::Names, expedition_start::Names, expedition_claim::Names);
   SCRIPT_CLASS(api, UIQLDuanZaoPanel, SetPanel);
   SCRIPT_CLASS(api, QLDuanZaoManager, GetAllZhuangBei, GetZhuangBeiHeChengDic, IsHaveNeedProp, SetMainZBId,
                ShowJiangLi);
@@ -26,8 +26,7 @@ void RegisterForging() {
   RegisterTypes<UIQLDuanZaoPanel, UiDuanZaoItem, UiDuanZaoCaiLiaoItem>();
   DeclareEntry("UIQLUserPlayPanel", "btnLianQi", "UIQLDuanZaoPanel");
   DeclareEntry("UIQLZhuangBeiPanel", "btnDuanZao", "UIQLDuanZaoPanel");
-  // The expeditions' replies of the same opcode lie outside this, with their own feature.
-  ReplyHandlers::Instance().Add<QLDuanZaoHandler>(op::Forging, {forging::Result, forging::Result});
+  ReplyHandlers::Instance().Add<QLDuanZaoHandler>(op::Forging);
   FeatureRegistry::Instance().Add("forging").Bind(BindForging).AtGameStart(15, [](Handle<Component> owner) {
     QLDuanZaoManager::Instance().Init(std::move(owner));
   });
