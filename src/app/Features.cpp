@@ -20,6 +20,7 @@ namespace qiluan {
   FEATURE(Announcements) \
   FEATURE(Characters) \
   FEATURE(PartnerViews) \
+  FEATURE(Seals) \
   FEATURE(Items) \
   FEATURE(Rewards) \
   FEATURE(Stage) \
@@ -33,6 +34,7 @@ namespace qiluan {
   FEATURE(SecretRealm) \
   FEATURE(Dungeon) \
   FEATURE(SpiritPool) \
+  FEATURE(Adverts) \
   FEATURE(OutsideServices) \
   FEATURE(Hot)
 // clang-format on

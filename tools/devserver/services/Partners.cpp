@@ -31,13 +31,6 @@ Value Roster(Request& request) {
   return dto;
 }
 
-/// Every immortal partner bears a seal of level 1, and none is being cultivated.
-std::string Seals(Request& request) {
-  const auto levels = ListPartners(request, ImmortalQuality, "/",
-                                   [](const Character& partner) { return fmt::format("{},1", partner.id); });
-  return JoinFields(0, 0, "0,0,0,0,0", levels, "0,0,0");
-}
-
 void ChangeLineUp(Request& request) {
   auto& party = request.User().Record<Party>();
   const auto lineUp = Distinct(ParseIntList(request.AfterUserId(), ';'));
@@ -53,12 +46,10 @@ void ServePartners(Request& request) {
       return request.Reply(Roster(request));
     case partners::ChangeLineUp:
       return ChangeLineUp(request);
-    case partners::AskSeals:
-      return request.Reply(Seals(request));
   }
 }
 
-const ServiceRegistration registration(op::Partners, ServePartners, {partners::AskRoster, partners::AskSeals});
+const ServiceRegistration registration(op::Partners, ServePartners, {partners::AskRoster, partners::NewPartner});
 
 }  // namespace
 }  // namespace qiluan::devserver

@@ -6,7 +6,7 @@
 
 namespace qiluan {
 
-/// Receives the roster, the line-up, learnt skills and seal levels.
+/// Receives the roster, the line-up, learnt skills and new partners.
 class UserHuoBanHandler : public BaseHandler {
  public:
   void OnReceive(int subCode, const Value& value) override;
@@ -16,7 +16,6 @@ class UserHuoBanHandler : public BaseHandler {
   void R2CChangeSZData(std::string_view text);
   void S2CGetAddSkillOneShengTong(std::string_view text);
   void R2COnAddNewHuoBanData(int id);
-  void R2CGetAllHongYinData(std::string_view text);
 };
 
 }  // namespace qiluan
