@@ -53,9 +53,10 @@ end
 
 local function counts() return table.concat(manager:GetAllCountMap(), ",") end
 
-local function claim_reward()
+local function claim_reward(picture)
   wait_for(REWARD)
   wait(2)
+  if picture then shot(picture) end
   tap(REWARD, "btnUI1Return")
   expect.eventually(function() return not is_open(REWARD) end)
 end
@@ -129,7 +130,7 @@ open_from_play()
 expect.equal(is_shown(SEALS, "itemB.lingQuObj"), true)
 shot("UIQLHongYinPanel-over.png")
 tap(SEALS, "itemB.btnLingQu")
-claim_reward()
+claim_reward("UIQLChouJiangShowPanel-seals.png")
 expect.eventually(function() return manager.nowState == QLHongYinManager.Idle end)
 expect.equal(counts(), "4,0,0,0,0")
 
