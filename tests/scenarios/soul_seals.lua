@@ -125,7 +125,19 @@ reply(op.Partners, seals.CultivateAnswer, seals.StartNeedsAdvert .. ";0")
 reply(op.Partners, seals.ShortenAnswer, seals.ShortenNeedsAdvert .. ";0")
 expect.same(adverts_asked(), { adverts.SealCultivation, adverts.SealShortening })
 
-wait(12 * 3600 + 10)  -- the half that the shortening left
+-- The server keeps the cultivation and its shortening across a restart.
+restart()
+enter_game()
+manager = QLHongYinManager.Instance
+expect.eventually(function() return manager.hasServerData end)
+open_from_play()
+expect.equal(is_shown(SEALS, "itemB"), true)
+expect.equal(manager.moveCount, 1)
+expect.equal(is_shown(SEALS, "itemB.suoDuanObj"), false)
+tap(SEALS, "itemB.btnReturn")
+leave_seals()
+
+wait(12 * 3600)  -- the half that the shortening left, while the game runs
 open_from_play()
 expect.equal(is_shown(SEALS, "itemB.lingQuObj"), true)
 shot("UIQLHongYinPanel-over.png")
