@@ -75,7 +75,7 @@ function AddWindow:pick_level(level)
 end
 
 function AddWindow:raise()
-  if not self.partner then return Window.toast("尚未拥有仙品伙伴") end
+  if not self.partner then return end
   request(seals.Raise, self.partner)
 end
 
