@@ -1,6 +1,7 @@
 -- An immortal partner cultivates soul seals by taps alone: refusals first, then a start, a shortening and a claim; the
 -- seals are combined and raise the partner, whose fight then casts its grown skill; all of it outlasts a restart.
 local expect = require("support.expect")
+local outbox = require("support.outbox")
 
 local SEALS, ADD, PICKER = "UIQLHongYinPanel", "UIQLHongYinAddPanel", "UIHuoBanSelectPanel"
 local REWARD, FIELD, BAR = "UIQLChouJiangShowPanel", "UIQLMLFightPanel", "QLMainSelectPanelManager"
@@ -91,6 +92,14 @@ expect.same(toasts(), { "缺少道具..." })
 open_from_play()
 expect.equal(is_shown(SEALS, "itemA.huoBanTf"), true)
 shot("UIQLHongYinPanel-picked.png")
+-- While the client believes a cultivation runs, a mode button does nothing at all.
+reply(op.Partners, partners.Seals, QINGLUAN .. ";1;0,0,0,0,0;1017,1;0,0,100")
+sent()
+tap(SEALS, "itemA.btnPuTong")
+wait(0.5)
+expect.equal(outbox.count(op.Partners, seals.Cultivate), 0)
+expect.equal(is_open(SEALS), true)
+reply(op.Partners, partners.Seals, QINGLUAN .. ";0;0,0,0,0,0;1017,1;0,0,0")
 tap(SEALS, "itemA.btnXianLing")
 leave_seals()
 expect.equal(manager.nowState, QLHongYinManager.Cultivating)

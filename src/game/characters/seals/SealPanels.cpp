@@ -6,6 +6,7 @@
 #include "FrameWork/ui/QLMainSelectPanelManager.h"
 #include "FrameWork/ui/RemindMsgManager.h"
 #include "FrameWork/ui/UIManagerTools.h"
+#include "base/Numbers.h"
 #include "game/characters/CharacterMessages.h"
 #include "game/characters/partners/QLHongYinManager.h"
 #include "game/characters/partners/QLHuoBanSelectManager.h"
@@ -130,7 +131,7 @@ void QLHongYinItemB::ShowTime() {
 Routine QLHongYinItemB::CountDown() {
   while (true) {
     co_await Seconds(1);
-    nowTime = std::max(0, nowTime - 1);
+    nowTime = std::max(0, SaturatingSubtract(nowTime, 1));
     ShowTime();
   }
 }
