@@ -21,6 +21,7 @@ namespace qiluan {
   FEATURE(Characters) \
   FEATURE(PartnerViews) \
   FEATURE(Seals) \
+  FEATURE(Adverts) \
   FEATURE(Items) \
   FEATURE(Rewards) \
   FEATURE(Stage) \
@@ -34,7 +35,6 @@ namespace qiluan {
   FEATURE(SecretRealm) \
   FEATURE(Dungeon) \
   FEATURE(SpiritPool) \
-  FEATURE(Adverts) \
   FEATURE(OutsideServices) \
   FEATURE(Hot)
 // clang-format on
