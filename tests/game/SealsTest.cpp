@@ -250,9 +250,10 @@ TEST_F(SealServer, ACultivationIsRefusedUnlessAnOwnedImmortalPartnerIsIdle) {
   for (const char* malformed : {"1017;3", "1017", "1017;x"}) EXPECT_THAT(Ask(seals::Cultivate, malformed), IsEmpty());
   errors.Take();
 
-  EXPECT_THAT(Ask(seals::Cultivate, "1017;2"), ElementsAre("5/12 4;1017,2"));
+  GiveScrolls(25);
+  EXPECT_THAT(Ask(seals::Cultivate, "1017;1"), ElementsAre("6/9 2002;0,5", "5/12 4;1017,1"));
   EXPECT_THAT(Ask(seals::Cultivate, "1017;0"), ElementsAre("5/12 1;0"));
-  EXPECT_THAT(Ask(partners::AskSeals), ElementsAre("5/10 1017;1;0,0,0,0,0;1017,1;2,0,86400"));
+  EXPECT_THAT(Ask(partners::AskSeals), ElementsAre("5/10 1017;1;0,0,0,0,0;1017,1;1,0,86400"));
 }
 
 TEST_F(SealServer, AShorteningHalvesOnceAndTheClaimWaitsForTheEnd) {
