@@ -23,6 +23,8 @@ namespace qiluan {
   FEATURE(Seals) \
   FEATURE(Adverts) \
   FEATURE(Items) \
+  FEATURE(Equipment) \
+  FEATURE(Backpack) \
   FEATURE(Rewards) \
   FEATURE(Stage) \
   FEATURE(Overlay) \
