@@ -26,6 +26,7 @@ namespace qiluan {
   FEATURE(Overlay) \
   FEATURE(Alchemy) \
   FEATURE(Production) \
+  FEATURE(Powers) \
   FEATURE(Skills) \
   FEATURE(Enemies) \
   FEATURE(Combat) \

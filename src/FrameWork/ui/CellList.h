@@ -51,7 +51,7 @@ class CellList : public Singleton<List>, public CellPool {
 
   static constexpr int maxCount = 24;  ///< A cell is parked unless more than this many are.
 
-  explicit CellList(std::string templatePath) : CellPool(std::move(templatePath), maxCount + 1) {}
+  explicit CellList(std::string templatePath, int parked = maxCount) : CellPool(std::move(templatePath), parked + 1) {}
 
   /// Marks the cells of that record, and no others.
   virtual void SetActiveSelect(int id) {
