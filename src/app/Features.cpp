@@ -30,6 +30,7 @@ namespace qiluan {
   FEATURE(Overlay) \
   FEATURE(Alchemy) \
   FEATURE(Production) \
+  FEATURE(Powers) \
   FEATURE(Skills) \
   FEATURE(Enemies) \
   FEATURE(Combat) \
@@ -37,6 +38,7 @@ namespace qiluan {
   FEATURE(SecretRealm) \
   FEATURE(Dungeon) \
   FEATURE(SpiritPool) \
+  FEATURE(Replication) \
   FEATURE(OutsideServices) \
   FEATURE(Hot)
 // clang-format on

@@ -60,8 +60,10 @@ void RegisterCharacters() {
   auto& replies = ReplyHandlers::Instance();
   replies.Add<XiuLianAttributeHandler>(op::Cultivation);
   replies.Add<GeRenAttributeHandler>(op::Attributes);
-  // The partner-progression replies of the same opcode lie outside these, with their own features.
-  replies.Add<UserHuoBanHandler>(op::Partners, {partners::Roster, partners::NewPartner});
+  // The partner-progression replies of the same opcode lie outside these, with their own features, and so do the
+  // learnt skills, with the divine powers.
+  replies.Add<UserHuoBanHandler>(op::Partners, {partners::Roster, partners::ChangeSkills});
+  replies.Add<UserHuoBanHandler>(op::Partners, {partners::NewPartner, partners::NewPartner});
   FeatureRegistry::Instance()
       .Add("characters")
       .Bind(BindCharacters)

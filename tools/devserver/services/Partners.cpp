@@ -1,4 +1,5 @@
 #include "base/Containers.h"
+#include "devserver/Learning.h"
 #include "devserver/Party.h"
 #include "devserver/Request.h"
 #include "devserver/Services.h"
@@ -24,8 +25,8 @@ Value Roster(Request& request) {
   int quality = 0;
   for (WireText* list :
        {&dto->pingYongMapStr, &dto->youXiuMapStr, &dto->jiPingMapStr, &dto->chuanShuoMapStr, &dto->xianPingMapStr}) {
-    *list = ListPartners(request, ++quality, ";", [](const Character& partner) {
-      return fmt::format("{},{},{},0", partner.id, partner.realm, partner.subLevel);
+    *list = ListPartners(request, ++quality, ";", [&](const Character& partner) {
+      return fmt::format("{},{},{},{}", partner.id, partner.realm, partner.subLevel, LearntText(request, partner.id));
     });
   }
   return dto;
@@ -49,7 +50,8 @@ void ServePartners(Request& request) {
   }
 }
 
-const ServiceRegistration registration(op::Partners, ServePartners, {partners::AskRoster, partners::NewPartner});
+// The learnt skills that follow are the divine powers', and the seals the soul seals'.
+const ServiceRegistration registration(op::Partners, ServePartners, {partners::AskRoster, partners::ChangeSkills});
 
 }  // namespace
 }  // namespace qiluan::devserver

@@ -14,8 +14,6 @@ void UserHuoBanHandler::OnReceive(int subCode, const Value& value) {
       return R2CGetAllHuoBanMapData(RecordOf<QLAllHuoBanDataMapDto>(value));
     case partners::LineUp:
       return R2CChangeSZData(TextOf(value));
-    case partners::AddedSkills:
-      return S2CGetAddSkillOneShengTong(TextOf(value));
     case partners::NewPartner:
       return R2COnAddNewHuoBanData(IntOf(value));
   }
@@ -27,14 +25,6 @@ void UserHuoBanHandler::R2CGetAllHuoBanMapData(const QLAllHuoBanDataMapDto& dto)
 
 void UserHuoBanHandler::R2CChangeSZData(std::string_view text) {
   QLHuoBanManager::Instance().UpdateHuoBanList(ParseIntList(text, ';'));
-}
-
-void UserHuoBanHandler::S2CGetAddSkillOneShengTong(std::string_view text) {
-  const auto fields = TrySplit<2>(text, ';');
-  if (!fields) return;
-  const auto [id, skills] = *fields;
-  if (ParseInt(id) != PlayerId || skills == "0" || skills.empty()) return;
-  QLUserPerManager::Instance().ServerSetSkill(Distinct(ParseIntList(skills, '/')));
 }
 
 void UserHuoBanHandler::R2COnAddNewHuoBanData(int id) { QLHuoBanManager::Instance().ServerAddNewHuoBan(id); }
