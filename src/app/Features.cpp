@@ -20,6 +20,8 @@ namespace qiluan {
   FEATURE(Announcements) \
   FEATURE(Characters) \
   FEATURE(PartnerViews) \
+  FEATURE(Seals) \
+  FEATURE(Adverts) \
   FEATURE(Items) \
   FEATURE(Equipment) \
   FEATURE(Backpack) \
@@ -28,6 +30,7 @@ namespace qiluan {
   FEATURE(Overlay) \
   FEATURE(Alchemy) \
   FEATURE(Production) \
+  FEATURE(Powers) \
   FEATURE(Skills) \
   FEATURE(Enemies) \
   FEATURE(Combat) \
