@@ -51,8 +51,7 @@ end
 
 function Equipment:show_character(id)
   local row = QLHuoBanDataManager.Instance:GetData(id)
-  self.panel.huoBanTF:GetComponent("SpriteLoader"):Show(row.imgPath)
-  self.panel.huoBanTF:Parent():Find("wearer"):GetComponent("Text").text = PartnerList.name_of(row)
+  self.panel.huoBanTF:GetComponent("UiShowHuoBanObj"):Init(PartnerList.name_of(row), row.imgPath)
   for _, slot in ipairs(self.slots) do slot:ShowImg("", 0, EMPTY, 0) end
   self.manager:SetMainId(id)
 end

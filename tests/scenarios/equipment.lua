@@ -55,7 +55,7 @@ local function wear(piece, slot)
 end
 
 local function wearer()
-  return text(find(Equipment, "huoBanTF"):Parent():Find("wearer"):GetComponent("Text"))
+  return text(find(Equipment, "huoBanTF"):GetComponent("UiShowHuoBanObj").nameTx)
 end
 
 local function attack_row()
