@@ -21,6 +21,9 @@ namespace qiluan {
   FEATURE(Characters) \
   FEATURE(PartnerViews) \
   FEATURE(Items) \
+  FEATURE(Equipment) \
+  FEATURE(Backpack) \
+  FEATURE(Forging) \
   FEATURE(Rewards) \
   FEATURE(Stage) \
   FEATURE(Overlay) \

@@ -258,7 +258,7 @@ TEST_F(DivinePowers, TheCardsPoolAtMostElevenAndShowNothingWithoutBooks) {
   EXPECT_EQ(cards.allLoad.size(), 14u);
   EXPECT_EQ(Powers().GetAllSTMap().front()->PingZhiLv, 4);
   int selected = 0;
-  cards.OnSelectClick.Add(&Root(), [&] { ++selected; });
+  cards.OnSelectClick.Add(&Root(), [&](int) { ++selected; });
   cards.LoadOneTypeItem(window.itemTf, 5);
   EXPECT_THAT(cards.allLoad, IsEmpty());
   EXPECT_EQ(cards.poolMap.size(), 11u);
