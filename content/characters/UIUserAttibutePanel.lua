@@ -59,6 +59,7 @@ function Attributes:OnAwake()
 end
 
 function Attributes:show_character(id)
+  if not PartnerList.accept_met(id, self.id) then return end
   self.id = id
   local panel, row = self.panel, QLHuoBanDataManager.Instance:GetData(id)
   -- This gives the character a new record. A fighter keeps the one it entered with, wounds and all.

@@ -20,6 +20,8 @@ namespace qiluan {
   FEATURE(Announcements) \
   FEATURE(Characters) \
   FEATURE(PartnerViews) \
+  FEATURE(Seals) \
+  FEATURE(Adverts) \
   FEATURE(Items) \
   FEATURE(Equipment) \
   FEATURE(Backpack) \

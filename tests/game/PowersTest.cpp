@@ -363,6 +363,11 @@ TEST_F(DivinePowerServer, ReplicatesAPartnersSkillForItsMaterialsAtTheShownChanc
     EXPECT_THAT(replicate(text), ElementsAre(result)) << text;
   }
 
+  // An immortal partner's skills are those of the seal level it bears.
+  server.GetWorld().store.WriteRecord(user, "devserver::SoulSeals", R"({"levels":[{"id":1017,"level":2}]})");
+  EXPECT_THAT(replicate("1017;3173"), ElementsAre("2;3173"));
+  EXPECT_THAT(replicate("1017;3174"), ElementsAre("4;2032"));
+
   // Enough for three copies of 凌霜's 凝霜剑气, of quality 3.
   server.GetWorld().store.WriteRecord(user, TypeOf<devserver::Inventory>().name,
                                       R"({"holdings":[{"id":2030,"count":1800},{"id":2025,"count":1800}]})");

@@ -32,13 +32,6 @@ Value Roster(Request& request) {
   return dto;
 }
 
-/// Every immortal partner bears a seal of level 1, and none is being cultivated.
-std::string Seals(Request& request) {
-  const auto levels = ListPartners(request, ImmortalQuality, "/",
-                                   [](const Character& partner) { return fmt::format("{},1", partner.id); });
-  return JoinFields(0, 0, "0,0,0,0,0", levels, "0,0,0");
-}
-
 void ChangeLineUp(Request& request) {
   auto& party = request.User().Record<Party>();
   const auto lineUp = Distinct(ParseIntList(request.AfterUserId(), ';'));
@@ -54,14 +47,11 @@ void ServePartners(Request& request) {
       return request.Reply(Roster(request));
     case partners::ChangeLineUp:
       return ChangeLineUp(request);
-    case partners::AskSeals:
-      return request.Reply(Seals(request));
   }
 }
 
-// The learnt skills between them are the divine powers'.
+// The learnt skills that follow are the divine powers', and the seals the soul seals'.
 const ServiceRegistration registration(op::Partners, ServePartners, {partners::AskRoster, partners::ChangeSkills});
-const ServiceRegistration seals(op::Partners, ServePartners, {partners::NewPartner, partners::AskSeals});
 
 }  // namespace
 }  // namespace qiluan::devserver

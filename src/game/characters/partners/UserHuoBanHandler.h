@@ -6,7 +6,7 @@
 
 namespace qiluan {
 
-/// Receives the roster, the line-up and seal levels.
+/// Receives the roster, the line-up and new partners.
 class UserHuoBanHandler : public BaseHandler {
  public:
   void OnReceive(int subCode, const Value& value) override;
@@ -15,7 +15,6 @@ class UserHuoBanHandler : public BaseHandler {
   void R2CGetAllHuoBanMapData(const QLAllHuoBanDataMapDto& dto);
   void R2CChangeSZData(std::string_view text);
   void R2COnAddNewHuoBanData(int id);
-  void R2CGetAllHongYinData(std::string_view text);
 };
 
 }  // namespace qiluan
