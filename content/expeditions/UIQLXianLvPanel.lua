@@ -1,6 +1,6 @@
 local Expeditions = Window.define("UIQLXianLvPanel")
 
--- Where a search stands: none, the timer runs, or the server is yet to answer.
+-- Where a search stands: none, the timer runs, or the server is yet to answer (and never will, without a scroll).
 local IDLE, TIMING, ASKED = "idle", "timing", "asked"
 
 function Expeditions:OnAwake()
@@ -51,8 +51,7 @@ function Expeditions:show_scrolls()
 end
 
 function Expeditions:show_search()
-  local words = { [IDLE] = "", [TIMING] = "探索中...", [ASKED] = "探索中..." }
-  local text = words[self.search]
+  local text = self.search == TIMING and "探索中..." or ""
   if QLXianLvManager.Instance.IsZiDong then text = (text == "" and "自动探索已开启" or text .. " (自动)") end
   self.panel.txBeiLv.text = text
 end

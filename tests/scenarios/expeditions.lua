@@ -136,6 +136,8 @@ expect.equal(is_shown(WINDOW, "objSouSuo"), true)
 tap(WINDOW, "btnSouSuoYes")
 expect.equal(is_shown(WINDOW, "objSouSuoImg"), true)
 expect.equal(QLSkillChanChuManager.Instance.timeC, 1)
+wait(1)
+shot("UIQLXianLvPanel-search.png")
 expect.eventually(function() return scrolls() == scrolls_won - 1 end, 12, "a scroll is spent")
 expect.equal(is_shown(WINDOW, "objSouSuoImg"), false)
 if is_open(REWARD) then close_reward() end
