@@ -76,7 +76,7 @@ tap(WINDOW, "btnB")
 expect.contains(text(WINDOW, "txDis"), "天灵州")
 tap(WINDOW, "btnA")
 
--- The party: nobody cannot depart, nor can one partner go twice.
+-- The party: nobody cannot depart, nor can one partner go twice, nor the player.
 open_party()
 expect.equal(shown_group(), 0)
 expect.contains(text(part().disTx), "休整中...")
@@ -93,6 +93,9 @@ end
 tap(slot(0))
 pick(PARTNERS[2])
 expect.same(toasts(), { "队列中已经有我们的这个伙伴了..." })
+tap(slot(0))
+pick(character.Player)
+expect.same(toasts(), { "不可以选择主角..." })
 shot("UIQLXianLvPanel-party.png")
 
 sent()
