@@ -65,7 +65,9 @@ TEST_F(ExpeditionServer, TheGoodsComeOnceTheDayIsOver) {
   engine.Leap(1);
   const auto answers = Ask(*peer, {op::Forging, forging::Claim, userId});
   EXPECT_THAT(Summaries(answers), testing::Contains("14/7 4;2039,1/2023,8/2024,8/2028,4/2026,2/2029,2"));
-  EXPECT_THAT(Summaries(answers), testing::Contains(testing::StartsWith("6/11 2023,8;2024,8;2025,0;2026,2;")));
+  // Each good is granted, and its count pushed, as it comes.
+  EXPECT_THAT(Summaries(answers), testing::Contains(testing::StartsWith("6/9 2039;")));
+  EXPECT_EQ(std::ranges::count(answers, items::Materials, &NetMsg::subCode), 5);
 
   EXPECT_THAT(Send(forging::Claim, userId), ElementsAre("14/7 1;0"));
   EXPECT_THAT(Send(forging::AskExpedition, userId), ElementsAre("14/3 0;0;0;1009,1005,0,0,0"));

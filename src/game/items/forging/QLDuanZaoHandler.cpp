@@ -6,7 +6,11 @@
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "game/characters/expeditions/QLXianLvManager.h"
+#include "game/items/equipment/QLZhuangBeiManager.h"
 #include "game/items/forging/ForgingMessages.h"
+#include "game/items/forging/QLDuanZaoManager.h"
+#include "game/items/props/QLPropData.h"
+#include "game/items/props/QLPropManager.h"
 #include "game/items/rewards/QLJiangLiManager.h"
 #include "services/account/UserRequests.h"
 
@@ -27,12 +31,36 @@ std::optional<int> CodeOf(std::string_view text) {
 
 void QLDuanZaoHandler::OnReceive(int subCode, const Value& value) {
   switch (subCode) {
+    case forging::Result:
+      return R2CDuanZaoQingQiu(TextOf(value));
     case forging::Expedition:
       return R2CGetXianLvLieDuiData(TextOf(value));
     case forging::Departed:
       return R2CXianLvChuFa(TextOf(value));
     case forging::Claimed:
       return R2CXianLvLingQu(TextOf(value));
+  }
+}
+
+void QLDuanZaoHandler::R2CDuanZaoQingQiu(std::string_view text) {
+  const auto fields = TrySplit<2>(text, ';');
+  if (!fields) return LogError("R2CDuanZaoQingQiu is error");
+  switch (ParseInt(fields->front())) {
+    case forging_result::DataError:
+    case forging_result::BadRequest:
+      return Toast("数据异常...");
+    case forging_result::MissingMaterial:
+      if (const auto material = QLPropDataManager::Instance().GetData(ParseInt(fields->back()))) {
+        Toast("缺少锻造材料: " + material->Name);
+      }
+      return;
+    case forging_result::Forged:
+      QLDuanZaoManager::Instance().OnDuanZaoServerStartMap(ParseInt(fields->back()));
+      QLZhuangBeiManager::Instance().SetGetAllYongYouZBMap();
+      return QLPropTwoManager::Instance().UpAllData();
+    case forging_result::Failed:
+      RemindMsgManager::Instance()->DebugLog3("锻造失败...");
+      return QLPropTwoManager::Instance().UpAllData();
   }
 }
 

@@ -12,6 +12,7 @@ class QLDuanZaoHandler : public BaseHandler {
   void OnReceive(int subCode, const Value& value) override;
 
  private:
+  void R2CDuanZaoQingQiu(std::string_view text);
   void R2CGetXianLvLieDuiData(std::string_view text);
   void R2CXianLvChuFa(std::string_view text);
   void R2CXianLvLingQu(std::string_view text);
