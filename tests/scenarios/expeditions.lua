@@ -41,9 +41,10 @@ local function open_party()
   expect.equal(is_shown(WINDOW, "obj2"), true)
 end
 
--- Picks the character `id` in the picker that a slot opened.
-local function pick(id)
+-- Picks the character `id` in the picker that a slot opened; `everyone` looks beyond the characters owned.
+local function pick(id, everyone)
   wait_for(PICKER)
+  if everyone then tap(PICKER, "btnAll") end
   local cells = find(PICKER, "itemTF")
   for i = 0, cells:ChildCount() - 1 do
     local cell = cells:Child(i):GetComponent("UiHuoBanObjSelectItem")
@@ -96,6 +97,10 @@ expect.same(toasts(), { "队列中已经有我们的这个伙伴了..." })
 tap(slot(0))
 pick(character.Player)
 expect.same(toasts(), { "不可以选择主角..." })
+tap(slot(0))
+pick(1018, true)
+expect.same(toasts(), { "当前伙伴我们未拥有,不能进入队列中..." })
+expect.equal(slot(0).id, PARTNERS[1])
 shot("UIQLXianLvPanel-party.png")
 
 sent()
