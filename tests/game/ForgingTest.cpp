@@ -103,7 +103,7 @@ TEST_F(ForgingList, TheResultIsShownAndTheCountsAskedForAgain) {
     std::vector<std::string> sent, toasts;
   } cases[] = {
       {"5;13004", {"12/0 uid", "6/10 uid"}, {}},
-      {"3;2024", {}, {"缺少锻造材料: 凝露草"}},
+      {"3;2024", {}, {"缺少锻造材料: 青丝"}},
       {"3;99", {}, {}},
       {"2;0", {}, {"数据异常..."}},
       {"6;0", {"6/10 uid"}, {}},

@@ -1,4 +1,5 @@
 #include <array>
+#include <span>
 
 #include "devserver/Inventory.h"
 #include "devserver/Party.h"
@@ -23,18 +24,22 @@ struct Yield {
 };
 
 /// What a party brings back from each region, besides a clear pill: the goods that the region's text names.
-constexpr std::array<std::array<Yield, 5>, 2> Goods{{
-    {{{2023, 4}, {2024, 4}, {2028, 2}, {2026, 1}, {2029, 1}}},  // 陨铁矿石, 青丝, 皮革, 陨金矿石, 五彩寒金石
-    {{{2025, 4}, {2033, 1}, {2025, 0}, {2025, 0}, {2025, 0}}},  // 墨拓本, 灵羽
-}};
+constexpr Yield FlowerGoods[] = {{2023, 4}, {2024, 4}, {2028, 2}, {2026, 1}, {2029, 1}};  // 陨铁矿石 … 五彩寒金石
+constexpr Yield SpiritGoods[] = {{2025, 4}, {2033, 1}};                                   // 墨拓本, 灵羽
+constexpr std::array<std::span<const Yield>, 2> Goods{FlowerGoods, SpiritGoods};
 
-/// What a search may turn up in each region: its own goods, and a few others.
+/// What a search may turn up in each region, each as likely: its own goods, and a few others. 天灵州 has but two
+/// goods of its own, so they stand twice.
 constexpr std::array<std::array<int, 7>, 2> Finds{{
     {2023, 2024, 2028, 2026, 2029, 2025, 2027},
     {2025, 2033, 2025, 2033, 2023, 2024, 2030},
 }};
 constexpr int FindChance = 70;  ///< Percent; the rest finds nothing.
 constexpr int MostFound = 3;
+// The answers of a search.
+constexpr int NoScroll = 1;
+constexpr int NothingFound = 2;
+constexpr int Found = 3;
 
 /// A player's expedition: the party stays listed after the claim, so that it can be sent again.
 struct Expedition {
@@ -90,9 +95,7 @@ std::string Claim(Request& request) {
 
   const auto partners = static_cast<int>(std::ranges::count_if(expedition.party, [](int id) { return id != 0; }));
   OrderedMap<int, int> goods{{item::ClearPill, 1}};
-  for (const Yield& yield : Goods[expedition.region]) {
-    if (yield.count > 0) goods.try_emplace(yield.id, yield.count * partners);
-  }
+  for (const Yield& yield : Goods[expedition.region]) goods.try_emplace(yield.id, yield.count * partners);
   std::vector<std::string> entries;
   for (const auto& [id, count] : goods) {
     GrantItem(player, id, count);
@@ -118,15 +121,15 @@ void ServeSearch(Request& request) {
   const auto [region] = request.Ints<1>();
   if (!IsRegion(region)) throw Error("there is no region {}", region);
   Player& player = request.User();
-  if (player.Record<Inventory>().Count(item::AncientScroll) < 1) return request.Reply(JoinFields(1, 0));
+  if (player.Record<Inventory>().Count(item::AncientScroll) < 1) return request.Reply(JoinFields(NoScroll, 0));
   GrantItem(player, item::AncientScroll, -1);
   Random& random = request.world.random;
-  if (random.Range(0, 100) >= FindChance) return request.Reply(JoinFields(2, 0));
+  if (random.Range(0, 100) >= FindChance) return request.Reply(JoinFields(NothingFound, 0));
   const auto& finds = Finds[region];
   const int found = finds[random.Range(0, static_cast<int>(finds.size()))];
   const int count = random.Range(1, MostFound + 1);
   GrantItem(player, found, count);
-  request.Reply(JoinFields(3, fmt::format("{},{}", found, count)));
+  request.Reply(JoinFields(Found, fmt::format("{},{}", found, count)));
 }
 
 const ServiceRegistration expeditions(op::Forging, ServeExpeditions, {forging::AskExpedition, forging::Claim});

@@ -11,7 +11,7 @@ namespace {
 
 void BindExpeditions(ScriptApi& api) {
   SCRIPT_CLASS(api, QLXianLvManager, Init, GetAllManMap, IsAllPlayerNull);
-  SCRIPT_CLASS(api, QLXianLvLieDuiObj, Init, Dispose, SetBtn);
+  SCRIPT_CLASS(api, QLXianLvLieDuiObj, Init, Dispose, SetBtn, RegionPicture, Description);
   SCRIPT_CLASS(api, QLXianLvSelectItem, SetSelectObj);
 }
 
@@ -19,6 +19,7 @@ void BindExpeditions(ScriptApi& api) {
 
 void RegisterExpeditions() {
   RegisterTypes<UIQLXianLvPanel, QLXianLvLieDuiObj, QLXianLvSelectItem>();
+  DeclareEntry("UIQLWanFaPanel", "btnXianLv", "UIQLXianLvPanel");
   FeatureRegistry::Instance().Add("expeditions").Bind(BindExpeditions).AtGameStart(30, [](Handle<Component> owner) {
     QLXianLvManager::Instance().InitMono(std::move(owner));
   });

@@ -28,6 +28,7 @@ class QLXianLvLieDuiObj : public Component {
 
   /// Region 0 or 1; any other has nothing to show.
   static ExpeditionRegion Region(int mapId);
+  static std::string RegionPicture(int mapId) { return std::string(Region(mapId).picture); }
   /// The description of `mapId` with `status`, as the part shows it.
   static std::string Description(int mapId, std::string_view status);
 
