@@ -33,6 +33,15 @@ function PartnerList.attach(window, list)
   end)
 end
 
+--- For a window that shows only characters the player has met: true when `id` will do. Otherwise it says so and
+--- puts the pick back on `shown`, the character the window shows still.
+function PartnerList.accept_met(id, shown)
+  if QLHuoBanManager.Instance:IsYongYouThisHuoBan(id) then return true end
+  Window.toast("尚未结识这位伙伴")
+  if shown then QLHuoBanSelectManager.Instance:SetMainId(shown) end
+  return false
+end
+
 --- Lets a click empty one of the window's slots, which are of that class. Gives a function that fills them anew.
 function PartnerList.attach_slots(window, list, class)
   local slots = {}

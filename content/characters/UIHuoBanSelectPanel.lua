@@ -46,12 +46,11 @@ function Picker:mark_unmet()
   end
 end
 
--- A drag selects its cell too, so the selected character is also the one last dropped.
+-- A drag selects its cell too, so the selected character is also the one last dropped. Whoever asked decides
+-- whether the pick will do: some take characters not met yet.
 function Picker:confirm()
   local picked = self.list.OnSelectData
-  if not picked or not QLHuoBanManager.Instance:IsYongYouThisHuoBan(picked.Id) then
-    return Window.toast("尚未结识这位伙伴")
-  end
+  if not picked then return end
   QLHuoBanSelectManager.Instance:SetMainId(picked.Id)
   self:close()
   QLHuoBanSelectManager.Instance:OnEndIdSelect()

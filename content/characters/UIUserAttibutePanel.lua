@@ -48,12 +48,19 @@ function Attributes:OnAwake()
   end)
   self:on_click(panel.btnShuXingZhanLi, function() Window.toast("战力由生命、攻击与防御折算而来", 2) end)
   self:listen(QLHuoBanSelectManager.Instance.OnMainIdChange, self.show_character)
+  -- Taking everything off refetches the slots before the counts, so the counts' event comes after both.
+  local equipment = QLZhuangBeiManager.Instance
+  for _, change in ipairs { equipment.OnUpdateHuoBanStr, equipment.OnUpdateZBStr } do
+    self:listen(change, function() self:show_character(self.id) end)
+  end
 
   self.group = GROUPS[1]
   self:show_character(QLHuoBanSelectManager.Instance.CurMainHuoBanId)
 end
 
 function Attributes:show_character(id)
+  if not PartnerList.accept_met(id, self.id) then return end
+  self.id = id
   local panel, row = self.panel, QLHuoBanDataManager.Instance:GetData(id)
   -- This gives the character a new record. A fighter keeps the one it entered with, wounds and all.
   self.values = QLHuoBanManager.Instance:GetPlayerAtrByEndChange(id)

@@ -24,6 +24,7 @@ function Breakthrough:request(sub_code)
 end
 
 function Breakthrough:show_character(id)
+  if not PartnerList.accept_met(id, self.id) then return end
   self.id, self.cost = id, QLLingChiManager.Instance:GetMaxXiuWei(QLHuoBanManager.Instance:GetPlayerAtr(id).Lv)
   PoolProgress.show_portrait(self.panel.huoBanTF, id)
   self.panel.userNameTx.text = PartnerList.name_of(QLHuoBanManager.Instance:GetHuoBanData(id))

@@ -20,12 +20,17 @@ namespace qiluan {
   FEATURE(Announcements) \
   FEATURE(Characters) \
   FEATURE(PartnerViews) \
+  FEATURE(Seals) \
+  FEATURE(Adverts) \
   FEATURE(Items) \
+  FEATURE(Equipment) \
+  FEATURE(Backpack) \
   FEATURE(Rewards) \
   FEATURE(Stage) \
   FEATURE(Overlay) \
   FEATURE(Alchemy) \
   FEATURE(Production) \
+  FEATURE(Powers) \
   FEATURE(Skills) \
   FEATURE(Enemies) \
   FEATURE(Combat) \
@@ -33,6 +38,7 @@ namespace qiluan {
   FEATURE(SecretRealm) \
   FEATURE(Dungeon) \
   FEATURE(SpiritPool) \
+  FEATURE(Replication) \
   FEATURE(OutsideServices) \
   FEATURE(Hot)
 // clang-format on

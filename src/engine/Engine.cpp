@@ -1,5 +1,6 @@
 #include "engine/Engine.h"
 
+#include <algorithm>
 #include <cmath>
 #include <utility>
 
@@ -52,6 +53,15 @@ void Engine::Step(double seconds) {
 
 void Engine::Run(double seconds) {
   for (auto frames = std::llround(seconds / FrameTime); frames > 0; --frames) Step();
+}
+
+void Engine::Leap(double seconds) {
+  const double frame = std::min(seconds, FrameTime);
+  time_ += seconds - frame;
+  // The frame holds one fixed step, in which replies are handled, and none of those of the span.
+  const auto stepsBy = static_cast<int64_t>(std::floor((time_ + frame + TimeTolerance) / FixedStep));
+  fixedStepCount_ = std::max(fixedStepCount_, stepsBy - 1);
+  Step(frame);
 }
 
 std::chrono::system_clock::time_point Engine::Date() const {

@@ -38,6 +38,10 @@ class Engine {
   void Step(double seconds = FrameTime);
   /// As many frames as make up `seconds`.
   void Run(double seconds);
+  /// Lets `seconds` pass in one frame, as when the device wakes from sleep: the clocks move on by all of it, each
+  /// routine whose time has come resumes once, and a single fixed step is made. What moves by the frame sees a
+  /// frame of the usual length.
+  void Leap(double seconds);
 
   Scene& GetScene() { return scene_; }
   RoutineRunner& Routines() { return routines_; }

@@ -172,6 +172,39 @@ TEST_F(SceneTest, ARoutineEndsWhenItsOwnerIsDeactivatedOrDestroyed) {
   EXPECT_EQ(held.use_count(), 1);
 }
 
+Routine Every(double seconds, int& ticks) {
+  while (true) {
+    ++ticks;
+    co_await Seconds(seconds);
+  }
+}
+
+TEST_F(SceneTest, ALeapIsOneFrameAfterWhichEachTimerResumesOnce) {
+  using namespace std::chrono_literals;
+  int seconds = 0;
+  int days = 0;
+  const auto probe = AddProbe("a");
+  probe->StartRoutine(Every(1, seconds));
+  probe->StartRoutine(Every(24 * 3600, days));
+  engine.Step();
+  const auto start = engine.Date();
+  TakeCalls();
+
+  engine.Leap(24 * 3600);
+  EXPECT_EQ(engine.Date() - start, 24h);
+  EXPECT_EQ(engine.FrameCount(), 2);
+  EXPECT_EQ(seconds, 2);
+  EXPECT_EQ(days, 2);
+  EXPECT_THAT(TakeCalls(), ElementsAre("a.fixed", "a.update"));
+  EXPECT_FLOAT_EQ(engine.DeltaTime(), Engine::FrameTime);
+
+  // Nothing is owed afterwards.
+  engine.Run(1);
+  EXPECT_EQ(seconds, 3);
+  EXPECT_EQ(std::ranges::count(calls, "a.update"), 60);
+  EXPECT_EQ(std::ranges::count(calls, "a.fixed"), 50);
+}
+
 Routine FailWhen(const bool& now) {
   co_await Until([&] { return now; });
   throw Error("broken");

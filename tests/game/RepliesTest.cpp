@@ -11,10 +11,14 @@ using Replies = ClientTest;
 
 TEST_F(Replies, OneWithoutAValueOrOfTheWrongKindIsLoggedAndDropped) {
   const std::pair<int, std::vector<int>> replies[] = {
-      {op::Cultivation, {1}},           {op::Attributes, {1, 3}},
-      {op::Partners, {1, 3, 7, 8, 10}}, {op::Items, {1, 3, 5, 7, 8, 9, 11, 13}},
-      {op::Battlefield, {1, 3, 5}},     {op::SpiritPool, {1, 3, 7, 9, 11, 13, 15, 17}},
-      {op::Alchemy, {1, 3, 7, 9, 13}},  {op::Equipment, {1, 3, 5, 8, 9}},
+      {op::Cultivation, {1}},
+      {op::Attributes, {1, 3}},
+      {op::Partners, {1, 3, 7, 8, 10, 12, 14, 17, 20}},
+      {op::Items, {1, 3, 5, 7, 8, 9, 11, 13}},
+      {op::Battlefield, {1, 3, 5}},
+      {op::SpiritPool, {1, 3, 7, 9, 11, 13, 15, 17}},
+      {op::Alchemy, {1, 3, 7, 9, 13}},
+      {op::Equipment, {1, 3, 5, 8, 9}},
   };
   EnterGame();
   session->TakeSent();

@@ -53,6 +53,18 @@ TEST_F(Rewards, CaptionsLeaveWithTheirBatchesLastEntries) {
   EXPECT_FALSE(Queue().isPlaying);
 }
 
+TEST_F(Rewards, ABatchShowsAnEntryEveryThirdOfASecondThenStartsOver) {
+  Add({2001, 2002, 2003}, "three");
+  Run(0.15);
+  std::vector<size_t> shown;
+  for (int step = 0; step < 3; ++step) {
+    Run(0.3);
+    shown.push_back(Cells().allTempId.size());
+  }
+  EXPECT_THAT(shown, ElementsAre(1, 2, 3));
+  EXPECT_EQ(Cells().nowIndex, 0);
+}
+
 TEST_F(Rewards, EntriesNotYetShownWaitForTheNextPopupAndItsOwnCountdown) {
   Add({2001, 2002, 2003, 2004}, "long");
   Run(0.7);

@@ -29,7 +29,7 @@ tap(Attributes, "btnChaKanJingJie")
 expect.contains(text("UIQLNeiRongPanel", "txDis"), "筑基")
 tap("UIQLNeiRongPanel", "btnReturn")
 
--- A partner that is not owned cannot be picked, and closing the picker takes a drop back.
+-- The picker hands on a partner that is not owned, and the window refuses it; closing the picker takes a drop back.
 tap(Attributes, "btnQieHuanJiaoSe")
 expect.equal(text(Picker, "manNameTx"), player.Name)
 expect.equal(find(Picker, "itemTF"):ChildCount(), 8)
@@ -42,6 +42,12 @@ shot("UIHuoBanSelectPanel.png")
 toasts()
 tap(Picker, "btnQueRenXuanZe")
 expect.same(toasts(), { "尚未结识这位伙伴" })
+expect.equal(is_open(Picker), false)
+expect.equal(text(Attributes, "userNameTx"), player.Name)
+expect.equal(QLHuoBanSelectManager.Instance.CurMainHuoBanId, character.Player)
+tap(Attributes, "btnQieHuanJiaoSe")
+tap(Picker, "btnAll")
+drag({ Picker, "itemTF/1" }, { Picker, "selectObjMap[1]" })
 tap(Picker, "btnClose")
 expect.equal(QLHuoBanSelectManager.Instance.CurMainHuoBanId, character.Player)
 

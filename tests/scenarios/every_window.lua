@@ -79,6 +79,30 @@ tap(BATTLEFIELD, "togNext")
 expect.eventually(function() return is_shown(BATTLEFIELD, "objLingQu") end)
 explorer.explore(inspect)
 
+-- The seal window shows its second part only while a partner cultivates, and leads from it to the combining.
+explorer.go_home()
+tap("QLMainSelectPanelManager", "btnSelect2")
+tap("UIQLWanFaPanel", "btnHongYing")
+if is_shown("UIQLHongYinPanel", "itemA") then
+  tap("UIQLHongYinPanel", "itemA.btnSelect")
+  tap("UIHuoBanSelectPanel", "btnXianPing")
+  tap("UIHuoBanSelectPanel", "itemTF/0")
+  tap("UIHuoBanSelectPanel", "btnQueRenXuanZe")
+  tap("UIQLHongYinPanel", "itemA.btnPuTong")
+  leave("UIQLHongYinPanel")
+  tap("UIQLWanFaPanel", "btnHongYing")
+end
+wait_for("UIQLHongYinPanel")
+wait(SECONDS_TO_SETTLE)
+shot("UIQLHongYinPanel-cultivating.png")
+inspect()
+tap("UIQLHongYinPanel", "itemB.btnHeCheng")
+wait_for("UIQLHongYinAddPanel")
+wait(SECONDS_TO_SETTLE)
+shot("UIQLHongYinAddPanel-combining.png")
+inspect()
+explorer.go_home()
+
 -- No built mode leaves the main panel yet, so the home window opens as the scene code reopens the main window.
 expect.equal(QLSceneUIManager.Instance.CurrentType, ScenePanelType.MainPanel)
 QLSceneUIManager.Instance:OpenPanelByUpOpenPanel()

@@ -1,5 +1,6 @@
 -- The line-up is edited by drag and drop, and is still there after a restart.
 local expect = require("support.expect")
+local outbox = require("support.outbox")
 
 local LineUp = "UILingShouPanel"
 
@@ -31,15 +32,7 @@ local function place(cell, slot)
 end
 
 --- The line-ups sent since the window opened, each without its user id.
-local function requests()
-  local found = {}
-  for _, message in ipairs(sent()) do
-    if message.op == op.Partners and message.sub == partners.ChangeLineUp then
-      table.insert(found, message.value:match("^" .. UserLoginManager.Instance:GetUserID() .. "(.*)"))
-    end
-  end
-  return found
-end
+local function requests() return outbox.values(op.Partners, partners.ChangeLineUp) end
 
 enter_game()
 open()

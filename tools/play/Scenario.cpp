@@ -9,6 +9,7 @@
 #include "Hot/script/ScriptRuntimeManager.h"
 #include "app/Features.h"
 #include "base/Containers.h"
+#include "base/Error.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "engine/draw/Screenshot.h"
@@ -123,6 +124,12 @@ void BindSurvey(ScriptApi& api) {
 void BindSession(ScriptApi& api, Stage& stage) {
   auto& session = stage.session;
   api.Function("wait", [](double seconds) { Engine::Current().Run(seconds); });
+  // The server's clock is the client's, so both see the hours pass.
+  api.Function("pass_hours", [](double hours) {
+    if (!(hours >= 0)) throw Error("pass_hours takes hours from 0 up, not {}", hours);
+    Engine::Current().Leap(hours * 3600);
+    Engine::Current().Run(DeliveryTime);
+  });
   api.Function("is_open", [](std::string_view window) { return bool(FindWindow(window)); });
   api.Function("wait_for",
                [&](std::string_view window) { session->WaitUntil(window, [&] { return bool(FindWindow(window)); }); });

@@ -43,7 +43,8 @@ struct CellFace {
 };
 
 /// The manager of a list of records, the best quality first, with one selected cell and the state of a drag.
-template <class List, class RecordType>
+/// `OnSelectClick` carries the selected id when `Selected` is `int`, and nothing when it is left out.
+template <class List, class RecordType, class... Selected>
 class CellList : public Singleton<List>, public CellPool {
  public:
   using Record = RecordType;
@@ -51,7 +52,7 @@ class CellList : public Singleton<List>, public CellPool {
 
   static constexpr int maxCount = 24;  ///< A cell is parked unless more than this many are.
 
-  explicit CellList(std::string templatePath) : CellPool(std::move(templatePath), maxCount + 1) {}
+  explicit CellList(std::string templatePath, int parked = maxCount) : CellPool(std::move(templatePath), parked + 1) {}
 
   /// Marks the cells of that record, and no others.
   virtual void SetActiveSelect(int id) {
@@ -62,7 +63,7 @@ class CellList : public Singleton<List>, public CellPool {
       if (!shown || List::FaceOf(*shown).id != id) continue;
       cell->SetSelect(true);
       OnSelectData = shown;
-      OnSelectClick.Raise();
+      OnSelectClick.Raise(Selected(id)...);
     }
   }
 
@@ -97,7 +98,7 @@ class CellList : public Singleton<List>, public CellPool {
   Handle<DropSlot<List>> CurrentSelectItem;  ///< The slot under the pointer.
   Ref<Record> OnDragHuoBanData;              ///< What is being dragged.
   Ref<Record> OnSelectData;
-  Event<> OnSelectClick;
+  Event<Selected...> OnSelectClick;
   DESCRIBE(CellList, (), tempAddSZList, OnDragHuoBanData, OnSelectData, OnSelectClick)
 
  protected:
@@ -109,9 +110,7 @@ class CellList : public Singleton<List>, public CellPool {
       const CellFace face = List::FaceOf(*record);
       if (quality && face.quality != *quality) continue;
       const auto cell = AddCell<DragCell<List>>(parent);
-      if (!cell) continue;
-      cell->Init(SpriteManager::Instance().GetSprite(face.picturePath), face.picturePath, face.quality, recycleTF,
-                 record);
+      if (cell) cell->Show(record, recycleTF);
     }
     if (!allLoad.empty()) FirstClickOnUpdate(allLoad.front());
   }
@@ -142,6 +141,12 @@ class DragCell : public ItemCell {
     ItemCell::Init(spM, std::move(spMPath), lv, overlay);
     SetName(List::FaceOf(*data).name, lv);
     Data() = data;
+  }
+
+  /// Fills the cell from a record of the list; a cell that shows more than the record's face says how.
+  virtual void Show(Ref<Record> record, Handle<Node> overlay) {
+    const CellFace face = List::FaceOf(*record);
+    Init(SpriteManager::Instance().GetSprite(face.picturePath), face.picturePath, face.quality, overlay, record);
   }
 
   /// The record shown, which each kind of cell keeps under a name of its own.

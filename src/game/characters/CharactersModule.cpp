@@ -6,7 +6,6 @@
 #include "game/characters/CharacterMessages.h"
 #include "game/characters/QLAtrTools.h"
 #include "game/characters/UIUserAttibutePanel.h"
-#include "game/characters/partners/QLHongYinManager.h"
 #include "game/characters/partners/QLHuoBanManager.h"
 #include "game/characters/partners/QLHuoBanSelectManager.h"
 #include "game/characters/partners/UserHuoBanHandler.h"
@@ -49,7 +48,6 @@ void BindCharacters(ScriptApi& api) {
                IsYongYouThisHuoBan, GetPlayerAtrByEndChange, GetAllHuoBanSkill, SetAtrLv, CheckIsInFightList,
                ChongZhiHuoBanData);
   SCRIPT_CLASS(api, QLHuoBanSelectManager, SetMainId, OnEndIdSelect);
-  SCRIPT_CLASS(api, QLHongYinManager, GetHuoBanHongYinLv);
 }
 
 }  // namespace
@@ -62,8 +60,10 @@ void RegisterCharacters() {
   auto& replies = ReplyHandlers::Instance();
   replies.Add<XiuLianAttributeHandler>(op::Cultivation);
   replies.Add<GeRenAttributeHandler>(op::Attributes);
-  // The partner-progression replies of the same opcode lie outside these, with their own features.
-  replies.Add<UserHuoBanHandler>(op::Partners, {partners::Roster, partners::Seals});
+  // The partner-progression replies of the same opcode lie outside these, with their own features, and so do the
+  // learnt skills, with the divine powers.
+  replies.Add<UserHuoBanHandler>(op::Partners, {partners::Roster, partners::ChangeSkills});
+  replies.Add<UserHuoBanHandler>(op::Partners, {partners::NewPartner, partners::NewPartner});
   FeatureRegistry::Instance()
       .Add("characters")
       .Bind(BindCharacters)
@@ -71,8 +71,7 @@ void RegisterCharacters() {
       .AtConfigStart(1, [](Handle<Component> owner) { QLUserSaveAtrManager::Instance().Init(std::move(owner)); })
       .AtConfigStart(3, [](Handle<Component> owner) { QLXiuLianDataManager::Instance().Init(std::move(owner)); })
       .AtGameStart(1, [](Handle<Component> owner) { QLUserPerManager::Instance().Init(std::move(owner)); })
-      .AtGameStart(5, [](Handle<Component>) { QLHuoBanManager::Instance().Init(); })
-      .AtGameStart(23, [](Handle<Component>) { QLHongYinManager::Instance().Init(); });
+      .AtGameStart(5, [](Handle<Component>) { QLHuoBanManager::Instance().Init(); });
 }
 
 }  // namespace qiluan

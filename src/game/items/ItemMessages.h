@@ -28,6 +28,7 @@ NAMED_CONSTANTS(equipment,
   (AllWorn, 3),
   (AskWorn, 4),
   (Worn, 5),
+  (Wear, 6),  // "uid;character;slot;piece"
   (OwnedChanged, 8),
   (WornChanged, 9),
   (TakeOffAll, 10),

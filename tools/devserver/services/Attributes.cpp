@@ -1,3 +1,4 @@
+#include "devserver/Learning.h"
 #include "devserver/Party.h"
 #include "devserver/Request.h"
 #include "devserver/Services.h"
@@ -18,17 +19,13 @@ Value Person(const Party& party, Tables& tables) {
   return dto;
 }
 
-std::string Skills(Tables& tables) {
-  return Join(DefaultSkills(tables.Row<QLHuoBanDataConfig>(&QLHuoBanData::Id, PlayerId), 1), "/");
-}
-
 void ServeAttributes(Request& request) {
   const auto& party = request.User().Record<Party>();
   switch (request.subCode) {
     case attributes::AskPerson:
       return request.Reply(Person(party, request.world.tables));
     case attributes::AskSkills:
-      return request.Reply(Skills(request.world.tables));
+      return request.Reply(PlayerSkillsText(request));
   }
 }
 

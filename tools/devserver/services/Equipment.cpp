@@ -19,9 +19,13 @@ struct Outfit {
   DESCRIBE(Outfit, (), character, slots)
 };
 
-/// A player's equipment. A new player wears the plainest weapon.
+/// A player's equipment. A new player wears the plainest weapon, and has a better one to spare for a partner and
+/// the player each, and a few pieces of the other kinds.
 struct Armoury {
-  void StartNew(World&) { OutfitOf(PlayerId).slots.front() = item::FirstEquipment; }
+  void StartNew(World&) {
+    OutfitOf(PlayerId).slots.front() = item::FirstEquipment;
+    for (const int piece : {13007, 13007, 13002, 13009, 13006}) spare.Change(piece, 1);
+  }
 
   Outfit& OutfitOf(int character) {
     const auto outfit = std::ranges::find(outfits, character, &Outfit::character);
@@ -40,21 +44,43 @@ std::string ListOrZero(const std::vector<Entry>& entries, Describe describe) {
   return texts.empty() ? "0" : Join(texts, ";");
 }
 
+Outfit& OutfitOf(Request& request, int character) {
+  return request.User().Record<Armoury>().OutfitOf(request.User().Record<Party>().Owned(character).id);
+}
+
 Outfit& NamedOutfit(Request& request) {
   const auto [character] = request.Ints<1>();
-  return request.User().Record<Armoury>().OutfitOf(request.User().Record<Party>().Owned(character).id);
+  return OutfitOf(request, character);
+}
+
+/// A held piece goes into the slot of its kind, and what the slot held goes back to the spare ones.
+void Wear(Request& request, Armoury& armoury) {
+  const auto [character, slot, piece] = request.Ints<3>();
+  Outfit& outfit = OutfitOf(request, character);
+  const auto& row = request.world.tables.Row<QLZhuangBeiDataConfig>(&QLZhuangBeiData::ZhuangBeiId, piece);
+  if (row.ZhuangBeiType != slot || !HasIndex(outfit.slots, slot)) throw Error("piece {} fits no slot {}", piece, slot);
+  if (armoury.spare.Count(piece) < 1) throw Error("piece {} is not held", piece);
+  armoury.spare.Change(piece, -1);
+  if (const int replaced = std::exchange(outfit.slots[slot], piece)) armoury.spare.Change(replaced, 1);
+  request.Reply(equipment::OwnedChanged, fmt::format("{},{}", piece, armoury.spare.Count(piece)));
+  request.Reply(equipment::WornChanged, outfit.Text());
 }
 
 void ServeEquipment(Request& request) {
   auto& armoury = request.User().Record<Armoury>();
   switch (request.subCode) {
-    case equipment::AskOwned:
-      return request.Reply(ListOrZero(
-          armoury.spare.holdings, [](const Holding& piece) { return fmt::format("{},{}", piece.id, piece.count); }));
+    case equipment::AskOwned: {
+      std::vector<Holding> held = armoury.spare.holdings;
+      std::erase_if(held, [](const Holding& piece) { return piece.count <= 0; });
+      return request.Reply(
+          ListOrZero(held, [](const Holding& piece) { return fmt::format("{},{}", piece.id, piece.count); }));
+    }
     case equipment::AskAllWorn:
       return request.Reply(ListOrZero(armoury.outfits, &Outfit::Text));
     case equipment::AskWorn:
       return request.Reply(NamedOutfit(request).Text());
+    case equipment::Wear:
+      return Wear(request, armoury);
     case equipment::TakeOffAll:
       for (int& piece : NamedOutfit(request).slots) {
         if (piece != 0) armoury.spare.Change(std::exchange(piece, 0), 1);

@@ -1,4 +1,5 @@
 #include "base/Containers.h"
+#include "devserver/Learning.h"
 #include "devserver/Party.h"
 #include "devserver/Request.h"
 #include "devserver/Services.h"
@@ -24,18 +25,11 @@ Value Roster(Request& request) {
   int quality = 0;
   for (WireText* list :
        {&dto->pingYongMapStr, &dto->youXiuMapStr, &dto->jiPingMapStr, &dto->chuanShuoMapStr, &dto->xianPingMapStr}) {
-    *list = ListPartners(request, ++quality, ";", [](const Character& partner) {
-      return fmt::format("{},{},{},0", partner.id, partner.realm, partner.subLevel);
+    *list = ListPartners(request, ++quality, ";", [&](const Character& partner) {
+      return fmt::format("{},{},{},{}", partner.id, partner.realm, partner.subLevel, LearntText(request, partner.id));
     });
   }
   return dto;
-}
-
-/// Every immortal partner bears a seal of level 1, and none is being cultivated.
-std::string Seals(Request& request) {
-  const auto levels = ListPartners(request, ImmortalQuality, "/",
-                                   [](const Character& partner) { return fmt::format("{},1", partner.id); });
-  return JoinFields(0, 0, "0,0,0,0,0", levels, "0,0,0");
 }
 
 void ChangeLineUp(Request& request) {
@@ -53,12 +47,11 @@ void ServePartners(Request& request) {
       return request.Reply(Roster(request));
     case partners::ChangeLineUp:
       return ChangeLineUp(request);
-    case partners::AskSeals:
-      return request.Reply(Seals(request));
   }
 }
 
-const ServiceRegistration registration(op::Partners, ServePartners, {partners::AskRoster, partners::AskSeals});
+// The learnt skills that follow are the divine powers', and the seals the soul seals'.
+const ServiceRegistration registration(op::Partners, ServePartners, {partners::AskRoster, partners::ChangeSkills});
 
 }  // namespace
 }  // namespace qiluan::devserver

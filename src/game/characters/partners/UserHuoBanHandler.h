@@ -6,7 +6,7 @@
 
 namespace qiluan {
 
-/// Receives the roster, the line-up, learnt skills and seal levels.
+/// Receives the roster, the line-up and new partners.
 class UserHuoBanHandler : public BaseHandler {
  public:
   void OnReceive(int subCode, const Value& value) override;
@@ -14,9 +14,7 @@ class UserHuoBanHandler : public BaseHandler {
  private:
   void R2CGetAllHuoBanMapData(const QLAllHuoBanDataMapDto& dto);
   void R2CChangeSZData(std::string_view text);
-  void S2CGetAddSkillOneShengTong(std::string_view text);
   void R2COnAddNewHuoBanData(int id);
-  void R2CGetAllHongYinData(std::string_view text);
 };
 
 }  // namespace qiluan

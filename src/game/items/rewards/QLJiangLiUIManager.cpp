@@ -29,20 +29,32 @@ void QLJiangLiUIManager::LoadAll() {
   StopPacing();
   cells.ClearAllCache();
   allTempId.clear();
+  dataJL = QLJiangLiManager::Instance().GetAllMap();
   nowIndex = 0;
-  pacing_ = mono->StartRoutine(ShowJiangLi(QLJiangLiManager::Instance().GetAllMap()));
+  ShowAll();
 }
 
-Routine QLJiangLiUIManager::ShowJiangLi(std::vector<QLJiangLiData> dataJL) {
-  for (; nowIndex < std::ssize(dataJL); ++nowIndex) {
-    co_await Seconds(SecondsPerCell);
-    ShowCell(dataJL[nowIndex], twoTf);
+void QLJiangLiUIManager::ShowAll() {
+  if (nowIndex < std::ssize(dataJL)) pacing_ = mono->StartRoutine(ShowJiangLi(dataJL[nowIndex]));
+}
+
+// Each entry starts the routine of the next, so that closing the popup stops the one that waits.
+Routine QLJiangLiUIManager::ShowJiangLi(QLJiangLiData data) {
+  co_await Seconds(SecondsPerCell);
+  ShowCell(data, twoTf);
+  if (++nowIndex < std::ssize(dataJL)) {
+    ShowAll();
+  } else {
+    nowIndex = 0;
   }
-  nowIndex = 0;
+}
+
+Handle<UiJiangLiItem> QLJiangLiUIManager::LoadOneObj(Handle<Node> parent) {
+  return cells.AddCell<UiJiangLiItem>(std::move(parent));
 }
 
 void QLJiangLiUIManager::ShowCell(const QLJiangLiData& entry, Handle<Node> parent) {
-  const auto cell = cells.AddCell<UiJiangLiItem>(std::move(parent));
+  const auto cell = LoadOneObj(std::move(parent));
   if (!cell) return;
   cell->Init(MakeRef<QLJiangLiData>(entry));
   AudioManager::Instance().PlayBtn(sound::Reward);

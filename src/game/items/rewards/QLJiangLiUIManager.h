@@ -9,6 +9,7 @@
 namespace qiluan {
 
 class Button;
+class UiJiangLiItem;
 class Text;
 
 /// The reward popup, with one layout (UI1) for a single entry and another (UI2) for several.
@@ -42,6 +43,11 @@ class QLJiangLiUIManager : public Singleton<QLJiangLiUIManager> {
   /// Releases all cells and forgets the popup.
   void Dispose();
 
+  /// Starts showing the entry of `dataJL` at `nowIndex`, 0.3 s from now.
+  void ShowAll();
+  /// A cell under `parent`, or none.
+  Handle<UiJiangLiItem> LoadOneObj(Handle<Node> parent);
+
   static constexpr int maxCount = 10;
   Handle<Component> mono;
   Handle<Node> oneTf, twoTf;
@@ -49,12 +55,13 @@ class QLJiangLiUIManager : public Singleton<QLJiangLiUIManager> {
   Handle<Node>& rectTf = cells.recycleTF;  ///< The parent of idle cells.
   std::vector<Handle<Node>>& allLoadObj = cells.allLoad;
   std::vector<Handle<Node>>& allObjPool = cells.poolMap;
-  std::vector<int> allTempId;  ///< Of the entries on show, in their order.
-  int nowIndex = 0;            ///< The entry of `LoadAll` to show next.
+  std::vector<int> allTempId;         ///< Of the entries on show, in their order.
+  std::vector<QLJiangLiData> dataJL;  ///< What `LoadAll` shows.
+  int nowIndex = 0;                   ///< The entry of `dataJL` to show next.
   DESCRIBE(QLJiangLiUIManager, (), allTempId)
 
  private:
-  Routine ShowJiangLi(std::vector<QLJiangLiData> dataJL);
+  Routine ShowJiangLi(QLJiangLiData data);
   void ShowCell(const QLJiangLiData& entry, Handle<Node> parent);
   void StopPacing();
 

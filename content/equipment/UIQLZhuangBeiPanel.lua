@@ -1,0 +1,94 @@
+local PartnerList = import("PartnerList")
+
+local Equipment = Window.define("UIQLZhuangBeiPanel")
+
+-- "All", then one filter for each kind, in the order of the slots.
+local FILTERS = { "btnQuanBu", "btnWuQi", "btnTouBu", "btnXiongBu", "btnJiaoBu", "btnJieZhi", "btnFaQi" }
+local WORN, EMPTY = UIZBMapSelectItem.Worn, UIZBMapSelectItem.Empty
+
+local function is_owned(id)
+  return id == character.Player or QLHuoBanManager.Instance:IsYongYouThisHuoBan(id)
+end
+
+function Equipment:OnAwake()
+  local panel = self.panel
+  self.manager = QLZhuangBeiManager.Instance
+  self.list = QLZhuangBeiUiManager.Instance
+  self.list:Init(panel.ui1Tf)
+  self.slots = {}
+  for index, node in ipairs(panel.allSelectMap) do
+    self.slots[index] = node:GetComponent("UIZBMapSelectItem")
+    self.slots[index]:InitSelf(index - 1)
+  end
+  for index, button in ipairs(FILTERS) do
+    self:on_click(panel[button], function() self:show_filter(index) end)
+  end
+  self:listen(self.list.OnSelectClick, self.describe)
+  self:listen(self.manager.OnOenZBChange, self.show_slots)
+  self:listen(self.manager.OnUpdateHuoBanStr, self.show_slots)
+  self:listen(self.manager.OnUpdateZBStr, function() self:show_filter(self.filter) end)
+  self:listen(QLHuoBanSelectManager.Instance.OnMainIdChange, self.pick)
+  self:on_click(panel.btnYiJianQingChu, function() self.manager:OnYiJianQingChuMainId() end)
+  self:on_click(panel.btnUserChange, function() Window.open("UIHuoBanSelectPanel") end)
+  self:on_click(panel.btnReturn, self.close)
+
+  local id = QLHuoBanSelectManager.Instance.CurMainHuoBanId
+  self:show_character(is_owned(id) and id or character.Player)
+  self:show_filter(1)
+  panel:SetPanel()
+end
+
+function Equipment:OnClose()
+  self.list:Dispose()
+end
+
+-- The picker hands over any character; only one of the player's own can wear anything.
+function Equipment:pick(id)
+  if not is_owned(id) then return Window.toast("尚未结识这位伙伴") end
+  self:show_character(id)
+end
+
+function Equipment:show_character(id)
+  local row = QLHuoBanDataManager.Instance:GetData(id)
+  self.panel.huoBanTF:GetComponent("SpriteLoader"):Show(row.imgPath)
+  self.panel.huoBanTF:Parent():Find("wearer"):GetComponent("Text").text = PartnerList.name_of(row)
+  for _, slot in ipairs(self.slots) do slot:ShowImg("", 0, EMPTY, 0) end
+  self.manager:SetMainId(id)
+end
+
+function Equipment:show_slots()
+  local worn = self.manager:GetMainIdZBMap()
+  for index, slot in ipairs(self.slots) do
+    local piece = worn[index] and QLZhuangBeiDataManager.Instance:GetData(worn[index])
+    if piece then
+      slot:ShowImg(piece.ImgPath, piece.PingZhiLv, WORN, piece.ZhuangBeiId)
+    else
+      slot:ShowImg("", 0, EMPTY, 0)
+    end
+  end
+end
+
+function Equipment:show_filter(index)
+  self.filter = index
+  for other = 1, #FILTERS do self.panel["objXiaoBiao" .. other]:SetActive(other == index) end
+  self.panel.zbNameTx.text = ""
+  self.panel.zbDisTx.text = ""
+  if index == 1 then
+    self.list:LoadAllZBItem(self.panel.sorcTf)
+  else
+    self.list:LoadOneZBItem(self.panel.sorcTf, index - 2)
+  end
+end
+
+-- The name, the description and each bonus of the selected piece.
+function Equipment:describe(id)
+  local piece = QLZhuangBeiDataManager.Instance:GetData(id)
+  if not piece then return end
+  local lines = { piece.Dis }
+  for attribute, percent in pairs(QLZhuangBeiShuXingManager.Instance:GetZBShuXinDic(id)) do
+    local name = QLZhuangBeiShuXingDataManager.Instance:GetData(attribute)
+    if name then table.insert(lines, string.format("%s +%d%%", name.Name, percent)) end
+  end
+  self.panel.zbNameTx.text = ColorTools.GetColorMsg(piece.ZhuangBeiName, piece.PingZhiLv)
+  self.panel.zbDisTx.text = table.concat(lines, "\n")
+end

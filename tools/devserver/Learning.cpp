@@ -1,0 +1,50 @@
+#include "devserver/Learning.h"
+
+#include "base/Containers.h"
+#include "devserver/Request.h"
+#include "game/characters/Attributes.h"
+#include "game/characters/partners/QLHuoBanData.h"
+
+namespace qiluan::devserver {
+namespace {
+
+/// Every immortal partner bears a seal of this level, as the seal state says.
+constexpr int SealLevel = 1;
+
+}  // namespace
+
+// A book of each quality but the best, and one that the player, 知微 and 青鸾 can each learn at once.
+void Learning::StartNew(World&) { books = {{12003, 2}, {12007, 1}, {12012, 2}, {12022, 1}, {12033, 1}}; }
+
+const std::vector<int>& Learning::LearntBy(int character) const {
+  static const std::vector<int> none;
+  const auto entry = std::ranges::find(learnt, character, &Learnt::character);
+  return entry != learnt.end() ? entry->skills : none;
+}
+
+std::vector<int>& Learning::LearntBy(int character) {
+  const auto entry = std::ranges::find(learnt, character, &Learnt::character);
+  return (entry != learnt.end() ? *entry : learnt.emplace_back(character)).skills;
+}
+
+std::vector<int> DefaultSkillsOf(Request& request, int character) {
+  return DefaultSkills(request.world.tables.Row<QLHuoBanDataConfig>(&QLHuoBanData::Id, character), SealLevel);
+}
+
+std::string LearntText(Request& request, int character) {
+  const auto& skills = request.User().Record<Learning>().LearntBy(character);
+  return skills.empty() ? "0" : Join(skills, "/");
+}
+
+std::string PlayerSkillsText(Request& request) {
+  auto skills = DefaultSkillsOf(request, PlayerId);
+  const auto& learnt = request.User().Record<Learning>().LearntBy(PlayerId);
+  skills.insert(skills.end(), learnt.begin(), learnt.end());
+  return Join(Distinct(skills), "/");
+}
+
+std::string SkillsText(Request& request, int character) {
+  return character == PlayerId ? PlayerSkillsText(request) : LearntText(request, character);
+}
+
+}  // namespace qiluan::devserver

@@ -1,0 +1,95 @@
+#include "base/Containers.h"
+#include "devserver/Learning.h"
+#include "devserver/Party.h"
+#include "devserver/Request.h"
+#include "devserver/Services.h"
+#include "game/characters/Attributes.h"
+#include "game/characters/CharacterMessages.h"
+#include "game/characters/partners/QLHuoBanData.h"
+#include "game/combat/skills/QLSkillData.h"
+#include "game/progression/powers/PowerMessages.h"
+#include "game/progression/powers/QLShengTongData.h"
+
+namespace qiluan::devserver {
+namespace {
+
+std::string Books(const Learning& learning) {
+  std::vector<std::string> entries;
+  for (const Holding& held : learning.books) {
+    if (held.count > 0) entries.push_back(fmt::format("{},{}", held.id, held.count));
+  }
+  return entries.empty() ? "0" : Join(entries, ";");
+}
+
+std::vector<int> Loadout(std::vector<int> defaults, const std::vector<int>& learnt) {
+  defaults.insert(defaults.end(), learnt.begin(), learnt.end());
+  return Distinct(defaults);
+}
+
+int SkillType(Request& request, int skill) {
+  return request.world.tables.Row<QLSkillDataConfig>(&QLSkillData::SkillId, skill).SkillType;
+}
+
+/// The book of that id, which must be one.
+const QLShengTongData& BookRow(Request& request, int book) {
+  return request.world.tables.Row<QLShengTongDataConfig>(&QLShengTongData::ShengTongId, book);
+}
+
+/// "uid;character;use;book;replaced book": learns the book's skill into a free slot, or in place of a skill learnt
+/// from the replaced book, which is lost. The book is spent.
+void SpendBook(Request& request) {
+  const auto [character, use, book, replaced] = request.Ints<4>();
+  Learning& learning = request.User().Record<Learning>();
+  request.User().Record<Party>().Owned(character);
+  const int quality = request.world.tables.Row<QLHuoBanDataConfig>(&QLHuoBanData::Id, character).PingZhiLv;
+  if (quality < LearningQuality) throw Error("a character of quality {} learns from no book", quality);
+  const auto held = std::ranges::find(learning.books, book, &Holding::id);
+  if (held == learning.books.end() || held->count < 1) throw Error("the book {} is not held", book);
+  const int skill = BookRow(request, book).SkillId;
+
+  const std::vector<int> defaults = DefaultSkillsOf(request, character);
+  std::vector<int>& learnt = learning.LearntBy(character);
+  if (Contains(defaults, skill) || Contains(learnt, skill)) throw Error("the skill {} is had already", skill);
+  if (use == bookUse::Learn) {
+    if (std::ssize(Loadout(defaults, learnt)) >= quality) throw Error("no slot is free");
+    learnt.push_back(skill);
+  } else if (use == bookUse::Replace) {
+    const int lost = replaced == 0 ? 0 : BookRow(request, replaced).SkillId;
+    const auto place = std::ranges::find(learnt, lost);
+    if (lost == 0 || place == learnt.end() || Contains(defaults, lost)) {
+      throw Error("the skill of book {} is no learnt one to replace", replaced);
+    }
+    *place = skill;
+  } else {
+    throw Error("a book is not spent by {}", use);
+  }
+  const auto actives = std::ranges::count_if(Loadout(defaults, learnt),
+                                             [&](int id) { return SkillType(request, id) == skillType::Active; });
+  if (actives > MostActiveSkills) throw Error("the skill {} would be a third active one", skill);
+
+  --held->count;
+  request.Reply(powers::LearntSkills, JoinFields(character, SkillsText(request, character)));
+  request.Reply(powers::BookCount, fmt::format("{},{}", book, held->count));
+}
+
+void ServeDivinePowers(Request& request) {
+  switch (request.subCode) {
+    case powers::AskBooks:
+      return request.Reply(Books(request.User().Record<Learning>()));
+    case powers::SpendBook:
+      return SpendBook(request);
+  }
+}
+
+/// "uid;character": what the character learnt.
+void ServeLearntSkills(Request& request) {
+  const auto [character] = request.Ints<1>();
+  request.User().Record<Party>().Owned(character);
+  request.Reply(JoinFields(character, SkillsText(request, character)));
+}
+
+const ServiceRegistration registration(op::DivinePowers, ServeDivinePowers, {powers::AskBooks, powers::SpendBook});
+const ServiceRegistration learnt(op::Partners, ServeLearntSkills, {partners::AskAddedSkills, partners::AskAddedSkills});
+
+}  // namespace
+}  // namespace qiluan::devserver
