@@ -1,12 +1,16 @@
 #include "game/items/props/UserPropHandler.h"
+#include "FrameWork/ui/ColorTools.h"
 #include "FrameWork/ui/RemindMsgManager.h"
+#include "game/characters/expeditions/QLXianLvManager.h"
 #include "game/items/rewards/QLJiangLiManager.h"
+#include "game/progression/replication/QLSkillChanChuManager.h"
 
 #include "base/EntryList.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "game/items/ItemIds.h"
 #include "game/items/ItemMessages.h"
+#include "game/items/props/QLPropData.h"
 #include "game/items/props/QLPropManager.h"
 #include "services/account/UserRequests.h"
 
@@ -15,13 +19,21 @@ namespace {
 
 enum class SearchCode { NoScroll = 1, NothingFound = 2, Found = 3 };
 
-/// "id,count"
+/// "id,count". The automatic search runs on, so its finds cross the marquee rather than stop it with the popup.
 void ShowFind(std::string_view text) {
   const auto fields = TrySplit<2>(text, ',');
   if (!fields) return;
   const auto [id, count] = ParseInts(*fields);
-  auto& rewards = QLJiangLiManager::Instance();
-  rewards.AddJiangLi(rewards.GetOnePropQLJiangLiDataList(id, count), "");
+  if (QLXianLvManager::Instance().IsZiDong) {
+    if (const auto row = QLPropDataManager::Instance().GetData(id)) {
+      const std::string found = row->Name + "x" + std::to_string(count);
+      RemindMsgManager::Instance()->DebugLog2("探索获得了: " + ColorTools::GetColorMsg(found, ColorType::ZiSe));
+    }
+  } else {
+    auto& rewards = QLJiangLiManager::Instance();
+    rewards.AddJiangLi(rewards.GetOnePropQLJiangLiDataList(id, count), "");
+  }
+  QLSkillChanChuManager::Instance().ServerSetSuosouYes();
 }
 
 }  // namespace
@@ -102,7 +114,8 @@ void UserPropHandler::R2CXianLvSouSuoProp(std::string_view text) {
     case SearchCode::Found:
       return ShowFind(find);
     case SearchCode::NothingFound:
-      return RemindMsgManager::Instance()->DebugLog3("未寻找到宝物...");
+      RemindMsgManager::Instance()->DebugLog3("未寻找到宝物...");
+      return QLSkillChanChuManager::Instance().ServerSetSuosouYes();
     case SearchCode::NoScroll:
       return Toast("太古卷轴道具不足...");
   }
