@@ -76,33 +76,23 @@ void UserPropHandler::R2CGetChangGuiProp(std::string_view text) {
   // is no number, which throws.
   const EntryList list{.entries = '/', .fields = ';', .misshapen = BadEntry::Stop};
   ReadEachEntry(text, list, [](EntryFields fields) {
-    QLPropManager::Instance().SetDicPropMap(ParseInt(fields[0]), std::string(fields[1]));
+    QLPropManager::Instance().SetServerPropMap(ParseInt(fields[0]), std::string(fields[1]));
     return true;
   });
 }
 
-namespace {
-
-// The server's count of stones or cores, and on top of it what the kills have granted since the last report, so that
-// a count pushed between two reports shows no loot lost.
-void StoreWithUnreported(int id, std::string_view text) {
-  auto& props = QLPropManager::Instance();
-  if (!props.StoreIfCount(id, text) || !props.unreported) return;
-  if (const int pending = props.unreported(id); pending > 0) props.AddData(id, pending);
-}
-
-}  // namespace
-
 void UserPropHandler::R2CAddLingHe(const Value& value) {
   if (!value.AsText()) return LogError("空的灵核数");
-  StoreWithUnreported(item::SpiritCore, TextOf(value));
+  QLPropManager::Instance().StoreServerCount(item::SpiritCore, TextOf(value));
 }
 
-void UserPropHandler::R2CAddLingShi(std::string_view text) { StoreWithUnreported(item::SpiritStone, text); }
+void UserPropHandler::R2CAddLingShi(std::string_view text) {
+  QLPropManager::Instance().StoreServerCount(item::SpiritStone, text);
+}
 
 void UserPropHandler::R2CReduceZhuJiDan(const Value& value) {
   if (!value.AsText()) return LogError("空的筑基丹数");
-  QLPropManager::Instance().StoreIfCount(item::FoundationPill, TextOf(value));
+  QLPropManager::Instance().StoreServerCount(item::FoundationPill, TextOf(value));
 }
 
 void UserPropHandler::R2COnPropDataChange(std::string_view text) {
