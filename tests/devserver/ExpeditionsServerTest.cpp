@@ -5,6 +5,7 @@
 #include "game/items/ItemIds.h"
 #include "game/items/ItemMessages.h"
 #include "game/items/forging/ForgingMessages.h"
+#include "game/progression/powers/PowerMessages.h"
 #include "support/ServerTest.h"
 
 namespace qiluan {
@@ -64,13 +65,44 @@ TEST_F(ExpeditionServer, TheGoodsComeOnceTheDayIsOver) {
   EXPECT_THAT(Send(forging::Claim, userId), ElementsAre("14/7 3;1"));
   engine.Leap(1);
   const auto answers = Ask(*peer, {op::Forging, forging::Claim, userId});
-  EXPECT_THAT(Summaries(answers), testing::Contains("14/7 4;2039,1/2023,8/2024,8/2028,4/2026,2/2029,2"));
+  EXPECT_THAT(Summaries(answers), testing::Contains("14/7 4;2039,1/2023,8/2024,36/2028,4/2026,2/2029,36"));
   // Each good is granted, and its count pushed, as it comes.
   EXPECT_THAT(Summaries(answers), testing::Contains(testing::StartsWith("6/9 2039;")));
   EXPECT_EQ(std::ranges::count(answers, items::Materials, &NetMsg::subCode), 5);
 
   EXPECT_THAT(Send(forging::Claim, userId), ElementsAre("14/7 1;0"));
   EXPECT_THAT(Send(forging::AskExpedition, userId), ElementsAre("14/3 0;0;0;1009,1005,0,0,0"));
+}
+
+TEST_F(ExpeditionServer, AWeekOfFullPartiesPaysAQualityTwoReplication) {
+  devserver::World& world = server.GetWorld();
+  const auto held = [&](int id) {
+    int count = 0;
+    world.store.Transact([&] {
+      devserver::Request request(world, {op::Items, 0, userId}, userId);
+      count = request.User().Record<devserver::Inventory>().Count(id);
+    });
+    return count;
+  };
+  // Copying a skill of quality 2 costs 600 of each.
+  constexpr int Gold = 2029;
+  constexpr int Silk = 2024;
+  int days = 0;
+  while (held(Gold) < 600 || held(Silk) < 600) {
+    ASSERT_LT(days, 7) << "a week is enough";
+    Depart("0;1009,1005,1006,1001,1002");
+    engine.Leap(24 * 3600);
+    ASSERT_THAT(Send(forging::Claim, userId), ElementsAre(testing::StartsWith("14/7 4;")));
+    ++days;
+  }
+  EXPECT_EQ(days, 7) << "and no fewer days";
+
+  // 青禾's 回春散 is of quality 2.
+  const auto answers =
+      Summaries(Ask(*peer, {op::DivinePowers, powers::Replicate, fmt::format("{};1006;3062", userId)}));
+  EXPECT_THAT(answers, testing::Contains(testing::AnyOf("11/6 6;12008", "11/6 5;0")));
+  EXPECT_LT(held(Gold), 600);
+  EXPECT_LT(held(Silk), 600);
 }
 
 TEST_F(ExpeditionServer, ASearchCostsAScrollAndFindsTheRegionsGoods) {

@@ -2,62 +2,18 @@
 -- and on its own until the scrolls run out; and a restart keeps all of it.
 local expect = require("support.expect")
 local outbox = require("support.outbox")
-local FIELD, BAR, REWARD = "UIQLMLFightPanel", "QLMainSelectPanelManager", "UIQLChouJiangShowPanel"
-local WINDOW, PICKER = "UIQLXianLvPanel", "UIHuoBanSelectPanel"
-local PARTNERS = { 1009, 1005, 1006, 1001, 1002 }
+local expeditions = require("support.expeditions")
+local FIELD = "UIQLMLFightPanel"
+local WINDOW, PICKER, REWARD = expeditions.WINDOW, expeditions.PICKER, expeditions.REWARD
+local PARTNERS = expeditions.PARTY
 local ORE = item.FirstMaterial  -- 陨铁矿石, which 花州 yields
 
 local function held(id) return QLPropManager.Instance:GetPropCount(id) end
 local function material(id) return QLPropTwoManager.Instance:GetPropTwoData(id) end
-local function scrolls() return held(item.AncientScroll).numberB end
-local function part() return find(WINDOW, "obj2"):GetComponent("QLXianLvLieDuiObj") end
-local function shown_group()
-  for i, group in ipairs(part().btnObjs) do
-    if is_shown(group) then return i - 1 end
-  end
-end
-
--- The popup shows its button once its entries have come in.
--- One entry shows in the small popup, several in the large one.
-local function close_reward()
-  wait_for(REWARD)
-  local button
-  expect.eventually(function()
-    button = is_shown(REWARD, "btnUI1Return") and "btnUI1Return" or is_shown(REWARD, "btnUI2Return") and "btnUI2Return"
-    return button
-  end, 5, "the popup's button")
-  tap(REWARD, button)
-end
-
-local function open_window()
-  tap(BAR, "btnSelect2")
-  wait_for("UIQLWanFaPanel")
-  tap("UIQLWanFaPanel", "btnXianLv")
-  wait_for(WINDOW)
-end
-
-local function open_party()
-  tap(WINDOW, "btnLieDuiTanSuo")
-  expect.equal(is_shown(WINDOW, "obj2"), true)
-end
-
--- Picks the character `id` in the picker that a slot opened; `everyone` looks beyond the characters owned.
-local function pick(id, everyone)
-  wait_for(PICKER)
-  if everyone then tap(PICKER, "btnAll") end
-  local cells = find(PICKER, "itemTF")
-  for i = 0, cells:ChildCount() - 1 do
-    local cell = cells:Child(i):GetComponent("UiHuoBanObjSelectItem")
-    if cell.huoBanData and cell.huoBanData.Id == id then
-      tap(cells:Child(i))
-      tap(PICKER, "btnQueRenXuanZe")
-      return
-    end
-  end
-  error("the picker has no character " .. id)
-end
-
-local function slot(i) return part().allItems[i + 1] end
+local scrolls, part, shown_group = expeditions.scrolls, expeditions.part, expeditions.shown_group
+local slot = expeditions.slot
+local close_reward, open_window, open_party, pick =
+  expeditions.close_reward, expeditions.open_window, expeditions.open_party, expeditions.pick
 
 enter_game()
 

@@ -1,7 +1,9 @@
 -- The replication window: a partner's skill is chosen, its materials and chance are shown, and the server is asked to
--- copy it into a book.
+-- copy it into a book. A new account lacks the materials; a week of daily expeditions and searches pays them, and the
+-- book outlives a restart.
 local expect = require("support.expect")
 local outbox = require("support.outbox")
+local expeditions = require("support.expeditions")
 
 local Powers, Replication, Picker = "UIQLGongFaPanel", "UIQLChanChuJiNengPanel", "UIHuoBanSelectPanel"
 
@@ -29,6 +31,13 @@ local function materials()
   return table.concat(shown, " ")
 end
 
+local function open_powers()
+  tap("QLMainSelectPanelManager", "btnSelect1")
+  wait(0.5)
+  tap("UIQLUserPlayPanel", "btnGongFa")
+  wait_for(Powers)
+end
+
 local function marked()
   for index, mark in ipairs(find(Replication, "allMapSelect")) do
     if mark:IsActiveSelf() then return index end
@@ -36,10 +45,7 @@ local function marked()
 end
 
 enter_game()
-tap("QLMainSelectPanelManager", "btnSelect1")
-wait(0.5)
-tap("UIQLUserPlayPanel", "btnGongFa")
-wait_for(Powers)
+open_powers()
 tap(Powers, "btnFuKeShengTong")
 wait_for(Replication)
 expect.equal(is_shown(Replication, "skillsObj"), false, "no partner yet")
@@ -75,3 +81,91 @@ expect.eventually(function() return #toasts() > 0 end, 5)
 
 tap("QLSkillFuKeItemA", "btnReturn")
 expect.equal(is_open(Replication), false)
+tap(Powers, "btnReturn")
+tap("UIQLUserPlayPanel", "btnClose")
+
+-- The battlefield's floors pay the scrolls that searches cost.
+local Field, Expeditions = "UIQLMLFightPanel", expeditions.WINDOW
+tap(Field, "togNext")
+expect.eventually(function() return is_shown(Field, "objLingQu") end, 60, "a floor reward")
+wait(10)
+tap(Field, "btnLingQu")
+expeditions.close_reward()
+
+-- 五彩寒金石 and 青丝, the price of a skill of quality 2: a quality-1 partner opens one slot, its basic attack.
+local GOLD, SILK = 2029, 2024
+local function held(id) return QLPropTwoManager.Instance:GetPropTwoData(id) end
+
+--- Searches 花州 on its own until the scrolls run out.
+local function search_all()
+  if not QLXianLvManager.Instance.IsZiDong then tap(Expeditions, "togZiDong") end
+  toasts()
+  tap(Expeditions, "btnMap[1]")
+  tap(Expeditions, "btnSouSuoYes")
+  expect.eventually(function()
+    for _, toast in ipairs(toasts()) do
+      if toast == "太古卷轴道具不足..." then return true end
+    end
+  end, 12 * (expeditions.scrolls() + 1), "the searches end when the scrolls run out")
+end
+
+expeditions.open_window()
+expeditions.open_party()
+for i, id in ipairs(expeditions.PARTY) do
+  tap(expeditions.slot(i - 1))
+  expeditions.pick(id)
+end
+for day = 1, 7 do
+  expeditions.send_and_claim()
+  tap(expeditions.part().btnReturns[1])
+  if expeditions.scrolls() > 0 then search_all() end
+  if day < 5 then
+    expect.equal(held(GOLD) < 600 and held(SILK) < 600, true, "day " .. day .. " pays too much")
+  end
+  if day < 7 then expeditions.open_party() end
+end
+expect.equal(held(GOLD) >= 600 and held(SILK) >= 600, true, "a week pays a replication")
+tap(Expeditions, "btnReturn")
+
+-- 青禾's 回春散, of quality 2, goes into a book.
+open_powers()
+tap(Powers, "btnFuKeShengTong")
+wait_for(Replication)
+pick("青禾")
+tap(Replication, "allPoint[2]")
+wait_for("UIQLObjXiangQingPanel")
+expect.equal(text("QLObjItem2", "txName"), "回春散")
+tap("QLObjItem2", "btnReturn")
+local gold, silk = QLPropDataManager.Instance:GetData(GOLD), QLPropDataManager.Instance:GetData(SILK)
+expect.equal(materials(), gold.Name .. "x600 " .. silk.Name .. "x600")
+expect.equal(text(Replication, "txGaiLv"), "复刻的概率: 70%")
+shot("UIQLChanChuJiNengPanel.png")
+
+local golds, silks = held(GOLD), held(SILK)
+tap(Replication, "btnYes")
+wait_for(expeditions.REWARD)
+expect.eventually(function() return text(expeditions.REWARD, "oneTF/0.txName") == "《回春散》" end, 5, "the book")
+expect.eventually(function() return is_shown(expeditions.REWARD, "btnUI1Return") end, 5, "the popup settles")
+shot("UIQLChanChuJiNengPanel-made.png")
+expeditions.close_reward()
+expect.eventually(function() return held(GOLD) == golds - 600 and held(SILK) == silks - 600 end, 5, "the price is paid")
+tap("QLSkillFuKeItemA", "btnReturn")
+
+--- The books in the techniques window's list, each as its name and count.
+local function books()
+  local shown = {}
+  for _, cell in ipairs(find(Powers, "itemTf"):Children()) do
+    if cell:IsActiveSelf() then
+      local card = cell:GetComponent("UiShengTongItem")
+      shown[text(card.nameTx)] = text(card.txNum)
+    end
+  end
+  return shown
+end
+expect.eventually(function() return books()["《回春散》"] == "x1" end, 5, "the book is held")
+
+restart()
+enter_game()
+open_powers()
+expect.eventually(function() return books()["《回春散》"] == "x1" end, 5, "the book outlives a restart")
+expect.equal(held(GOLD), golds - 600)

@@ -23,9 +23,11 @@ struct Yield {
   int count;  ///< For each partner of the party.
 };
 
-/// What a party brings back from each region, besides a clear pill: the goods that the region's text names.
-constexpr Yield FlowerGoods[] = {{2023, 4}, {2024, 4}, {2028, 2}, {2026, 1}, {2029, 1}};  // 陨铁矿石 … 五彩寒金石
-constexpr Yield SpiritGoods[] = {{2025, 4}, {2033, 1}};                                   // 墨拓本, 灵羽
+/// What a party brings back from each region, besides a clear pill: the goods that the region's text names. A full
+/// party sent to 花州 each day brings the 600 五彩寒金石 and 青丝 of a quality-2 replication, the lowest that a
+/// partner's open slots offer, with its seventh claim, and the 陨铁矿石 and 青丝 of a quality-1 piece with its first.
+constexpr Yield FlowerGoods[] = {{2023, 4}, {2024, 18}, {2028, 2}, {2026, 1}, {2029, 18}};  // 陨铁矿石 … 五彩寒金石
+constexpr Yield SpiritGoods[] = {{2025, 4}, {2033, 1}};                                     // 墨拓本, 灵羽
 constexpr std::array<std::span<const Yield>, 2> Goods{FlowerGoods, SpiritGoods};
 
 /// What a search may turn up in each region, each as likely: its own goods, and a few others. 天灵州 has but two
