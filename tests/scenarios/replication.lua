@@ -109,47 +109,65 @@ local function search_all()
   end, 12 * (expeditions.scrolls() + 1), "the searches end when the scrolls run out")
 end
 
-expeditions.open_window()
-expeditions.open_party()
-for i, id in ipairs(expeditions.PARTY) do
-  tap(expeditions.slot(i - 1))
-  expeditions.pick(id)
-end
-for day = 1, 7 do
-  expeditions.send_and_claim()
-  tap(expeditions.part().btnReturns[1])
-  if expeditions.scrolls() > 0 then search_all() end
-  if day < 5 then
-    expect.equal(held(GOLD) < 600 and held(SILK) < 600, true, "day " .. day .. " pays too much")
+-- A week of expeditions, the party picked on the first day.
+local function spend_a_week(first)
+  expeditions.open_window()
+  expeditions.open_party()
+  if first then
+    for i, id in ipairs(expeditions.PARTY) do
+      tap(expeditions.slot(i - 1))
+      expeditions.pick(id)
+    end
   end
-  if day < 7 then expeditions.open_party() end
+  for day = 1, 7 do
+    expeditions.send_and_claim()
+    tap(expeditions.part().btnReturns[1])
+    if expeditions.scrolls() > 0 then search_all() end
+    if first and day < 5 then
+      expect.equal(held(GOLD) < 600 and held(SILK) < 600, true, "day " .. day .. " pays too much")
+    end
+    if day < 7 then expeditions.open_party() end
+  end
+  expect.equal(held(GOLD) >= 600 and held(SILK) >= 600, true, "a week pays a replication")
+  tap(Expeditions, "btnReturn")
 end
-expect.equal(held(GOLD) >= 600 and held(SILK) >= 600, true, "a week pays a replication")
-tap(Expeditions, "btnReturn")
 
--- 青禾's 回春散, of quality 2, goes into a book.
-open_powers()
-tap(Powers, "btnFuKeShengTong")
-wait_for(Replication)
-pick("青禾")
-tap(Replication, "allPoint[2]")
-wait_for("UIQLObjXiangQingPanel")
-expect.equal(text("QLObjItem2", "txName"), "回春散")
-tap("QLObjItem2", "btnReturn")
-local gold, silk = QLPropDataManager.Instance:GetData(GOLD), QLPropDataManager.Instance:GetData(SILK)
-expect.equal(materials(), gold.Name .. "x600 " .. silk.Name .. "x600")
-expect.equal(text(Replication, "txGaiLv"), "复刻的概率: 70%")
-shot("UIQLChanChuJiNengPanel.png")
+-- 青禾's 回春散, of quality 2, goes into a book. A try succeeds seven times in ten and spends the materials either way,
+-- so the player tries again after another week, three weeks at most: no seed's draw decides the scenario.
+local golds, silks
+local made = false
+for week = 1, 3 do
+  spend_a_week(week == 1)
+  open_powers()
+  tap(Powers, "btnFuKeShengTong")
+  wait_for(Replication)
+  pick("青禾")
+  tap(Replication, "allPoint[2]")
+  wait_for("UIQLObjXiangQingPanel")
+  expect.equal(text("QLObjItem2", "txName"), "回春散")
+  tap("QLObjItem2", "btnReturn")
+  local gold, silk = QLPropDataManager.Instance:GetData(GOLD), QLPropDataManager.Instance:GetData(SILK)
+  expect.equal(materials(), gold.Name .. "x600 " .. silk.Name .. "x600")
+  expect.equal(text(Replication, "txGaiLv"), "复刻的概率: 70%")
+  shot("UIQLChanChuJiNengPanel.png")
 
-local golds, silks = held(GOLD), held(SILK)
-tap(Replication, "btnYes")
-wait_for(expeditions.REWARD)
-expect.eventually(function() return text(expeditions.REWARD, "oneTF/0.txName") == "《回春散》" end, 5, "the book")
-expect.eventually(function() return is_shown(expeditions.REWARD, "btnUI1Return") end, 5, "the popup settles")
-shot("UIQLChanChuJiNengPanel-made.png")
-expeditions.close_reward()
-expect.eventually(function() return held(GOLD) == golds - 600 and held(SILK) == silks - 600 end, 5, "the price is paid")
-tap("QLSkillFuKeItemA", "btnReturn")
+  golds, silks = held(GOLD), held(SILK)
+  tap(Replication, "btnYes")
+  expect.eventually(function() return held(GOLD) == golds - 600 and held(SILK) == silks - 600 end, 5, "the price is paid")
+  golds, silks = held(GOLD), held(SILK)
+  made = is_open(expeditions.REWARD)
+  if made then
+    expect.eventually(function() return text(expeditions.REWARD, "oneTF/0.txName") == "《回春散》" end, 5, "the book")
+    expect.eventually(function() return is_shown(expeditions.REWARD, "btnUI1Return") end, 5, "the popup settles")
+    shot("UIQLChanChuJiNengPanel-made.png")
+    expeditions.close_reward()
+  end
+  tap("QLSkillFuKeItemA", "btnReturn")
+  if made then break end
+  tap(Powers, "btnReturn")
+  tap("UIQLUserPlayPanel", "btnClose")
+end
+assert(made, "three tries at seven in ten all failed")
 
 --- The books in the techniques window's list, each as its name and count.
 local function books()
@@ -168,4 +186,4 @@ restart()
 enter_game()
 open_powers()
 expect.eventually(function() return books()["《回春散》"] == "x1" end, 5, "the book outlives a restart")
-expect.equal(held(GOLD), golds - 600)
+expect.equal(held(GOLD), golds)
