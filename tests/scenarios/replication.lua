@@ -153,7 +153,8 @@ for week = 1, 3 do
 
   golds, silks = held(GOLD), held(SILK)
   tap(Replication, "btnYes")
-  expect.eventually(function() return held(GOLD) == golds - 600 and held(SILK) == silks - 600 end, 5, "the price is paid")
+  local function paid() return held(GOLD) == golds - 600 and held(SILK) == silks - 600 end
+  expect.eventually(paid, 5, "the price is paid")
   golds, silks = held(GOLD), held(SILK)
   made = is_open(expeditions.REWARD)
   if made then
