@@ -121,6 +121,7 @@ for place = 0, 1 do
   if place == 0 then shot("UIQLShangChengItemPanel.spirit.png") end
   local price = spirit_state:GetYuanShengGoldByPingZhi(offered.PingZhiLv)
   expect.equal(text(ITEM, "itemC.goldTx"), "x" .. price)
+  expect.equal(text(ITEM, "itemC.pzTx"), "品质: " .. QLPingZhiLvManager.Instance:GetPingZhiName(offered.PingZhiLv))
   tap(ITEM, "itemC.btnBuy")
   expect.same(claim_reward(), { "元神" })
   expect.eventually(function() return free_spirits() == place + 1 end)

@@ -47,8 +47,8 @@ Spirit NewSpirit(Request& request, Spirits& state) {
   auto& random = request.world.random;
   Spirit spirit{.id = ++state.lastId};
   constexpr int odds[] = {30, 30, 20, 13, 7};  // in a hundred, from quality 1
-  for (int roll = random.Range(0, 100); roll >= odds[spirit.quality - 1]; roll -= odds[spirit.quality - 1])
-    ++spirit.quality;
+  int roll = random.Range(0, 100);
+  while (spirit.quality < 5 && roll >= odds[spirit.quality - 1]) roll -= odds[spirit.quality++ - 1];
   for (const int base : {60, 60, 40, 40}) spirit.stats.push_back(base * spirit.quality + random.Range(0, 20));
   const auto& affixes = request.world.tables.Get<QLYuanShengCiTiaoDataConfig>().DataMap;
   const int count = 1 + (spirit.quality + 1) / 2;
