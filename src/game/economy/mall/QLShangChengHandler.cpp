@@ -53,24 +53,25 @@ void QLShangChengHandler::OnReceive(int subCode, const Value& value) {
     case mall::MeritExchanged:
       return R2CGongDeDuiHuanJingLingShi(TextOf(value));
     case mall::RandomChestBought:
-      return R2CBuyHuoBanBaoXiang(TextOf(value), mall::RandomChest);
+      return R2CBuySuiJiHuoBanBaoXiang(TextOf(value));
     case mall::ChosenChestBought:
-      return R2CBuyHuoBanBaoXiang(TextOf(value), mall::ChosenChest);
+      return R2CBuyZhiDingHuoBanBaoXiang(TextOf(value));
     case mall::RandomChestOpened:
+      return R2CDuiHuanSuiJiHuoBanBaoXiang(TextOf(value));
     case mall::ChosenChestOpened:
-      return R2CDuiHuanHuoBanBaoXiang(TextOf(value));
+      return R2CDuiHuanZhiDingHuoBanBaoXiang(TextOf(value));
     case mall::Counts:
-      return Mall().SetCounts(TextOf(value));
+      return R2CGetAllShangChengData(TextOf(value));
     case mall::Ratios:
-      return Mall().SetBiLi(TextOf(value));
+      return R2CGetDuiHuanBiLiStr(TextOf(value));
     case mall::GoldExchanged:
       return R2CJingLingShiDuiHuanTaiGuJuanZhou(TextOf(value));
     case mall::Spirits:
-      return Spirits().ServerSetAllData(TextOf(value));
+      return R2CGetAllYuanShengData(TextOf(value));
     case mall::PoolRefreshed:
       return R2CYuanShengChiShuaXing(TextOf(value));
     case mall::PoolRefilled:
-      return Spirits().UpdateNew();
+      return R2CYuanShengChiTimeIsEnd();
     case mall::SpiritBought:
       return R2CYuanShengGouMai(TextOf(value));
     case mall::SpiritAttached:
@@ -83,6 +84,14 @@ void QLShangChengHandler::OnReceive(int subCode, const Value& value) {
       return R2CCaiLiaoDuiHuan(TextOf(value));
   }
 }
+
+void QLShangChengHandler::R2CGetAllShangChengData(std::string_view text) { Mall().SetCounts(text); }
+
+void QLShangChengHandler::R2CGetDuiHuanBiLiStr(std::string_view text) { Mall().SetBiLi(text); }
+
+void QLShangChengHandler::R2CGetAllYuanShengData(std::string_view text) { Spirits().ServerSetAllData(text); }
+
+void QLShangChengHandler::R2CYuanShengChiTimeIsEnd() { Spirits().UpdateNew(); }
 
 void QLShangChengHandler::R2CGongDeDuiHuanJingLingShi(std::string_view text) {
   const auto answer = Answer(text);

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "game/economy/mall/MallMessages.h"
 #include "net/BaseHandler.h"
 
 namespace qiluan {
@@ -14,8 +15,17 @@ class QLShangChengHandler : public BaseHandler {
 
  private:
   void R2CGongDeDuiHuanJingLingShi(std::string_view text);
+  void R2CBuySuiJiHuoBanBaoXiang(std::string_view text) { R2CBuyHuoBanBaoXiang(text, mall::RandomChest); }
+  void R2CBuyZhiDingHuoBanBaoXiang(std::string_view text) { R2CBuyHuoBanBaoXiang(text, mall::ChosenChest); }
   void R2CBuyHuoBanBaoXiang(std::string_view text, int chest);
+  // Both chests open alike.
+  void R2CDuiHuanSuiJiHuoBanBaoXiang(std::string_view text) { R2CDuiHuanHuoBanBaoXiang(text); }
+  void R2CDuiHuanZhiDingHuoBanBaoXiang(std::string_view text) { R2CDuiHuanHuoBanBaoXiang(text); }
   void R2CDuiHuanHuoBanBaoXiang(std::string_view text);
+  void R2CGetAllShangChengData(std::string_view text);
+  void R2CGetDuiHuanBiLiStr(std::string_view text);
+  void R2CGetAllYuanShengData(std::string_view text);
+  void R2CYuanShengChiTimeIsEnd();
   void R2CJingLingShiDuiHuanTaiGuJuanZhou(std::string_view text);
   void R2CYuanShengChiShuaXing(std::string_view text);
   void R2CYuanShengGouMai(std::string_view text);
