@@ -1,4 +1,5 @@
 local PartnerList = import("PartnerList")
+local PieceText = import("PieceText")
 
 local Equipment = Window.define("UIQLZhuangBeiPanel")
 
@@ -50,8 +51,7 @@ end
 
 function Equipment:show_character(id)
   local row = QLHuoBanDataManager.Instance:GetData(id)
-  self.panel.huoBanTF:GetComponent("SpriteLoader"):Show(row.imgPath)
-  self.panel.huoBanTF:Parent():Find("wearer"):GetComponent("Text").text = PartnerList.name_of(row)
+  self.panel.huoBanTF:GetComponent("UiShowHuoBanObj"):Init(PartnerList.name_of(row), row.imgPath)
   for _, slot in ipairs(self.slots) do slot:ShowImg("", 0, EMPTY, 0) end
   self.manager:SetMainId(id)
 end
@@ -84,11 +84,6 @@ end
 function Equipment:describe(id)
   local piece = QLZhuangBeiDataManager.Instance:GetData(id)
   if not piece then return end
-  local lines = { piece.Dis }
-  for attribute, percent in pairs(QLZhuangBeiShuXingManager.Instance:GetZBShuXinDic(id)) do
-    local name = QLZhuangBeiShuXingDataManager.Instance:GetData(attribute)
-    if name then table.insert(lines, string.format("%s +%d%%", name.Name, percent)) end
-  end
   self.panel.zbNameTx.text = ColorTools.GetColorMsg(piece.ZhuangBeiName, piece.PingZhiLv)
-  self.panel.zbDisTx.text = table.concat(lines, "\n")
+  self.panel.zbDisTx.text = PieceText.describe(piece)
 end

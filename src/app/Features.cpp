@@ -41,6 +41,8 @@ namespace qiluan {
   FEATURE(Dungeon) \
   FEATURE(SpiritPool) \
   FEATURE(Replication) \
+  FEATURE(Forging) \
+  FEATURE(Expeditions) \
   FEATURE(OutsideServices) \
   FEATURE(Hot)
 // clang-format on

@@ -31,6 +31,13 @@ void RegisterNet() {
       .Bind(BindNet)
       .Settings([] { LinkSettings::Current(); })
       .AtRootStart(8, [](Handle<Component> owner) { NetMsgCenter::Instance().Init(std::move(owner)); })
+      // The features' last reports go out while the link is still open, before it is disposed.
+      .AtRootShutdown(3,
+                      [] {
+                        ClientPeer* link = NetMsgCenter::Instance().Peer();
+                        if (!link || !link->IsReceiving()) return;
+                        for (const auto& report : FeatureRegistry::Instance().beforeLinkCloses) report();
+                      })
       .AtRootShutdown(4, [] { NetMsgCenter::Instance().Dispose(); })
       .EachFixedStep(1, [] { NetMsgCenter::Instance().OnFixedUpdate(); });
 }

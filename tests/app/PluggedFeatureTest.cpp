@@ -53,7 +53,7 @@ Routine Tick() {
 void RegisterProbe() {
   ReplyHandlers::Instance().Add<ProbeHandler>(op::Items, {ProbeAsk, ProbeAnswer});
   FightModes::Instance().Register(ProbeMode, std::make_unique<class ProbeMode>());
-  DeclareEntry("UIQLWanFaPanel", "btnXianLv", "UIQLSetPanel", [] { Probe::Instance().replies.push_back("entry"); });
+  DeclareEntry("UIQLWanFaPanel", "btnPaiMai", "UIQLSetPanel", [] { Probe::Instance().replies.push_back("entry"); });
   FeatureRegistry::Instance().Add("probe").AtGameStart(3, [](Handle<Component> owner) {
     NetMsgCenter::Instance().SendMsg(op::Items, ProbeAsk);
     owner->StartRoutine(Tick());
@@ -86,7 +86,7 @@ TEST_F(PluggedFeature, IsReachedInItsPlaceAndEndsWhenDisposed) {
   WaitFor("UIQLWanFaPanel");
   const auto modes =
       UIManager::Instance().FindWindowByName("UIQLWanFaPanel")->MyGameObj->GetComponent<UIQLWanFaPanel>();
-  modes->btnXianLv->onClick.Raise();
+  modes->btnPaiMai->onClick.Raise();
   WaitFor("UIQLSetPanel");
   EXPECT_THAT(Probe::Instance().replies, ElementsAre("51 mine", "entry"));
 

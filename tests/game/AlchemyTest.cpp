@@ -1,6 +1,9 @@
 #include "base/Strings.h"
 #include "game/characters/player/QLUserPerManager.h"
+#include "game/items/ItemIds.h"
+#include "game/items/ItemMessages.h"
 #include "game/items/props/QLPropManager.h"
+#include "game/progression/alchemy/AlchemyMessages.h"
 #include "game/progression/alchemy/LianDanUiItem.h"
 #include "game/progression/alchemy/QLLianDanLuManager.h"
 #include "game/progression/alchemy/QLLianDanManager.h"
@@ -16,13 +19,19 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 
-/// A player at realm 1, where a slot makes 10 pills a period.
+/// A player at realm 1, where a slot makes 10 pills a period, with stones and cores enough for any batch.
 class Alchemy : public ClientTest {
  protected:
   void SetUp() override {
     ClientTest::SetUp();
     EnterGame();
+    HoldMaterials("1,0", "1,0");
     session->TakeSent();
+  }
+
+  void HoldMaterials(const char* stones, const char* cores) {
+    Receive(op::Items, items::StoneCount, stones);
+    Receive(op::Items, items::CoreCount, cores);
   }
 
   /// The alchemy requests since the last call, with "uid" for the user id.
@@ -72,6 +81,40 @@ TEST_F(Alchemy, ABatchFollowsTheRealmAndIsDroppedByAReload) {
   Slots().danLuCatchMap[0] = 2'147'483'640;
   Slots().LianDan();
   EXPECT_THAT(Sent(), ElementsAre("9/2 uid;0,2147483647"));
+}
+
+// 筑基丹 costs 10 stones and 5 cores. The server holds 250 stones: 25 pills, of which the third period makes 5 and
+// so reports the batch early. The stones of kills not yet reported do not count; the counts shown take the pills and
+// their cost at once, and what a batch cost is free again once the server has counted it.
+TEST_F(Alchemy, ASlotMakesOnlyWhatTheServersMaterialsPayFor) {
+  Props().unreportedBy.emplace_back([](int id) { return id == item::SpiritStone ? 1000 : 0; });
+  HoldMaterials("0,250", "0,1000");
+  Receive(op::Alchemy, alchemy::FoundationPillCount, "0,0");
+  std::vector<std::string> steps;
+  Slots().OnDanYaoAddStrClick.Add(&Root(), [&](std::string step) { steps.push_back(step); });
+  for (int period = 0; period < 4; ++period) Slots().LianDan();
+  EXPECT_THAT(steps, ElementsAre("2003;0;10", "2003;0;10", "2003;0;5", "2003;0;0"));
+  EXPECT_THAT(Sent(), ElementsAre("9/2 uid;0,25"));
+  EXPECT_EQ(Props().GetData(item::FoundationPill), "25");
+  EXPECT_EQ(Props().GetData(item::SpiritStone), "1000");
+  EXPECT_EQ(Props().GetData(item::SpiritCore), "875");
+
+  HoldMaterials("0,100", "0,875");  // the batch is spent there, and the kills since have brought 100 stones
+  EXPECT_EQ(Props().GetData(item::SpiritStone), "850") << "until the batch is counted, its cost counts twice";
+  Slots().LianDan();
+  EXPECT_EQ(steps.back(), "2003;0;0");
+  Receive(op::Alchemy, alchemy::FoundationPillCount, "0,25");
+  EXPECT_EQ(Props().GetData(item::SpiritStone), "1100");
+  EXPECT_EQ(Props().GetData(item::FoundationPill), "25");
+  Slots().LianDan();
+  EXPECT_EQ(steps.back(), "2003;0;10");
+  EXPECT_EQ(Props().GetData(item::FoundationPill), "35");
+  EXPECT_EQ(Props().GetData(item::SpiritStone), "1000");
+
+  Receive(op::Alchemy, alchemy::Slots, "6001;2;2003,0");
+  EXPECT_EQ(Props().GetData(item::FoundationPill), "25") << "a reload drops what was not reported";
+  EXPECT_EQ(Props().GetData(item::SpiritStone), "1100");
+  Props().unreportedBy.pop_back();
 }
 
 TEST_F(Alchemy, AStepWithoutASlotARowOrAPlayerMakesNothing) {
@@ -195,9 +238,9 @@ TEST_F(AlchemyServer, KeepsAssignmentsAcrossSwitchesAndRefusesWhatThePlayerLacks
 
   // A new account's 500 stones and 500 cores pay for 20 nascent pills at 12 and 6, then for 26 foundation pills of
   // the many reported at 10 and 5, and for nothing more.
-  EXPECT_THAT(ask(10, "3,20"), ElementsAre("6/7 0,260", "6/3 0,380"));
-  EXPECT_THAT(ask(2, "0,100000000"), ElementsAre("6/7 0,0", "6/3 0,250", "9/3 0,96"));
-  EXPECT_THAT(ask(10, "3,-50"), ElementsAre("6/7 0,0", "6/3 0,250"));
+  EXPECT_THAT(ask(10, "3,20"), ElementsAre("6/7 0,260", "6/3 0,380", "9/13 0,20"));
+  EXPECT_THAT(ask(2, "0,100000000"), ElementsAre("6/7 0,0", "6/3 0,250", "9/3 0,166"));
+  EXPECT_THAT(ask(10, "3,-50"), ElementsAre("6/7 0,0", "6/3 0,250", "9/13 0,20"));
   EXPECT_THAT(Summaries(Ask(*peer, {op::Alchemy, 12, uid})), ElementsAre("9/13 0,20"));
 }
 

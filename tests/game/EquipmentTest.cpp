@@ -19,7 +19,7 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-constexpr int Sword = 13001, Helmet = 13002, Blade = 13007, Robe = 13009;
+constexpr int Sword = 13001, Blade = 13007, Robe = 13009;
 
 /// In the game, with the equipment window open on the player.
 class EquipmentView : public ClientTest {

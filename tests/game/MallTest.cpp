@@ -171,7 +171,7 @@ TEST_F(MallReplies, EachAnswerToastsItsRefusalOrActs) {
       {mall::SpiritDetached, "2;0", {"伙伴和元神的数据id出现差异,数据异常..."}, {}, {}},
       {mall::SpiritDeleted, "1;0", {"元神数据异常..."}, {}, {}},
       {mall::MaterialExchanged, "1;0", {"兑换的数量不可以超过99999999..."}, {}, {}},
-      {mall::MaterialExchanged, "3;2026/4", {}, {"6/10 -1"}, {"寒铜 x4"}},
+      {mall::MaterialExchanged, "3;2026/4", {}, {"6/10 -1"}, {"陨金矿石 x4"}},
       {mall::MaterialExchanged, "3;2026", {}, {}, {}},
   };
   for (const auto& [sub, text, toasts, requests, rewards] : cases) {
@@ -309,7 +309,7 @@ class MallServer : public ServerTest {
 };
 
 TEST_F(MallServer, RefusalsChangeNothing) {
-  Ask(mall::AskCounts);  // the newcomer's gift: soul jade, merit and iron
+  Ask(mall::AskCounts);  // the newcomer's gift: soul jade and merit
   const struct {
     int sub;
     const char* fields;
@@ -322,7 +322,7 @@ TEST_F(MallServer, RefusalsChangeNothing) {
       {mall::ExchangeMaterial, "18012;1", "16/33 4;0"},
       {mall::ExchangeMaterial, "18003;1", "16/33 4;0"},
       {mall::ExchangeMaterial, "18007;0", "16/33 1;0"},
-      {mall::ExchangeMaterial, "18007;11", "16/33 2;0"},
+      {mall::ExchangeMaterial, "18007;2", "16/33 2;0"},  // ten iron pay for one
       {mall::OpenRandomChest, "", "16/7 3;0;0"},
       {mall::OpenChosenChest, "1018", "16/9 3;0;0"},
       {mall::BuySpirit, "3", "16/25 2;0"},

@@ -3,6 +3,8 @@
 #include "FrameWork/ui/UIManager.h"
 #include "FrameWork/ui/UIManagerTools.h"
 #include "base/Strings.h"
+#include "base/TypeOf.h"
+#include "devserver/Inventory.h"
 #include "game/characters/partners/QLHongYinManager.h"
 #include "game/characters/partners/QLHuoBanManager.h"
 #include "game/characters/partners/QLHuoBanSelectManager.h"
@@ -10,6 +12,7 @@
 #include "game/items/rewards/QLJiangLiManager.h"
 #include "game/progression/powers/QLShengTongManager.h"
 #include "game/progression/powers/QLShengTongUIManager.h"
+#include "game/progression/powers/QLSkillFuKeItemA.h"
 #include "game/progression/powers/SkillSlots.h"
 #include "game/progression/powers/UIQLGongFaPanel.h"
 #include "game/progression/replication/QLSkillChanChuManager.h"
@@ -258,7 +261,7 @@ TEST_F(DivinePowers, TheCardsPoolAtMostElevenAndShowNothingWithoutBooks) {
   EXPECT_EQ(cards.allLoad.size(), 14u);
   EXPECT_EQ(Powers().GetAllSTMap().front()->PingZhiLv, 4);
   int selected = 0;
-  cards.OnSelectClick.Add(&Root(), [&] { ++selected; });
+  cards.OnSelectClick.Add(&Root(), [&](int) { ++selected; });
   cards.LoadOneTypeItem(window.itemTf, 5);
   EXPECT_THAT(cards.allLoad, IsEmpty());
   EXPECT_EQ(cards.poolMap.size(), 11u);
@@ -295,6 +298,21 @@ TEST_F(DivinePowers, AReplicationSlotChoosesOnlyASkill) {
   EXPECT_EQ(QLObjXiangQingManager::Instance().strMap.substr(0, 6), "剑心");
 }
 
+TEST_F(DivinePowers, TheReplicationWindowMarksOnlyASlotItHas) {
+  UIManagerTools::Instance().OpenUIQLChanChuJiNengPanel();
+  WaitFor("UIQLChanChuJiNengPanel");
+  Step();
+  const auto window = UIManager::Instance().FindWindowByName("UIQLChanChuJiNengPanel")->MyGameObj;
+  const auto& marks = window->GetComponent<QLSkillFuKeItemA>()->allMapSelect;
+  auto& picker = QLHuoBanSelectManager::Instance();
+  picker.SetMainId(ZhiWei);
+  picker.OnEndIdSelect();
+  ASSERT_TRUE(marks.at(0)->IsActiveSelf());
+  QLSkillChanChuManager::Instance().SetSkillId("3132;9");
+  EXPECT_TRUE(std::ranges::none_of(marks, [](const Handle<Node>& mark) { return mark->IsActiveSelf(); }));
+  EXPECT_EQ(QLSkillChanChuManager::Instance().curSkillId, 3132);
+}
+
 using DivinePowerServer = ServerTest;
 
 TEST_F(DivinePowerServer, TeachesABookOnlyWithinTheRules) {
@@ -324,6 +342,48 @@ TEST_F(DivinePowerServer, TeachesABookOnlyWithinTheRules) {
   EXPECT_THAT(Summaries(Ask(*peer, {op::Attributes, 2, std::stoi(uid)})), ElementsAre("4/3 3001/3002/3003/3143"));
   EXPECT_THAT(Summaries(Ask(*peer, {op::Partners, 0, std::stoi(uid)})).at(0), HasSubstr("1013,1,1,3093"));
   errors.Take();
+}
+
+TEST_F(DivinePowerServer, ReplicatesAPartnersSkillForItsMaterialsAtTheShownChance) {
+  const auto peer = Connect();
+  const int user = LogIn(*peer);
+  const auto replicate = [&](const std::string& text) {
+    std::vector<std::string> results;
+    for (const std::string& answer : Summaries(Ask(*peer, {op::DivinePowers, 5, std::to_string(user) + ";" + text}))) {
+      if (answer.starts_with("11/6 ")) results.push_back(answer.substr(5));
+    }
+    return results;
+  };
+  for (const auto& [text, result] : {std::pair{"1000;3001", "1;1000"},
+                                     {"1014;3142", "1;1014"},
+                                     {"1013;9999", "3;9999"},
+                                     {"1013;3131", "2;3131"},
+                                     {"1013;3012", "2;3012"},
+                                     {"1013;3132", "4;2031"}}) {
+    EXPECT_THAT(replicate(text), ElementsAre(result)) << text;
+  }
+
+  // An immortal partner's skills are those of the seal level it bears.
+  server.GetWorld().store.WriteRecord(user, "devserver::SoulSeals", R"({"levels":[{"id":1017,"level":2}]})");
+  EXPECT_THAT(replicate("1017;3173"), ElementsAre("2;3173"));
+  EXPECT_THAT(replicate("1017;3174"), ElementsAre("4;2032"));
+
+  // Enough for three copies of 凌霜's 凝霜剑气, of quality 3.
+  server.GetWorld().store.WriteRecord(user, TypeOf<devserver::Inventory>().name,
+                                      R"({"holdings":[{"id":2030,"count":1800},{"id":2025,"count":1800}]})");
+  int made = 0;
+  for (int attempt = 0; attempt < 3; ++attempt) {
+    const auto results = replicate("1009;3092");
+    ASSERT_THAT(results, ElementsAre(testing::AnyOf("5;0", "6;12011")));
+    made += results.front() == "6;12011";
+  }
+  EXPECT_THAT(replicate("1009;3092"), ElementsAre("4;2030"));
+  const std::string held = Summaries(Ask(*peer, {op::DivinePowers, 0, user})).at(0);
+  if (made == 0) {
+    EXPECT_THAT(held, testing::Not(HasSubstr("12011,")));
+  } else {
+    EXPECT_THAT(held, HasSubstr(fmt::format("12011,{}", made)));
+  }
 }
 
 }  // namespace

@@ -98,7 +98,7 @@ TEST_F(SearchMarker, APlaceBelongsToOneQuarterOrCountsAsTheFirst) {
 }
 
 TEST_F(SearchMarker, ItNeverAimsAtItsOwnQuarterAndAimsAtWholePoints) {
-  for (const Vector3 start : {Vector3(10, -200, 0), Vector3(-10, 0, 0), Vector3(1000, 0, 0)}) {
+  for (const Vector3& start : {Vector3(10, -200, 0), Vector3(-10, 0, 0), Vector3(1000, 0, 0)}) {
     std::set<int> aimed;
     for (int pick = 0; pick < 200; ++pick) {
       marker->GetNode().SetLocalPosition(start);

@@ -40,30 +40,40 @@ class SpiritPool : public ClientTest {
   static QLLingChiUiManager& View() { return QLLingChiUiManager::Instance(); }
   static void Reply(int subCode, Value value = {}) { Receive(op::SpiritPool, subCode, std::move(value)); }
   static void SetPills(int count) {
-    QLPropManager::Instance().SetDicPropMap(item::FoundationPill, fmt::format("0,{}", count));
+    QLPropManager::Instance().StoreIfCount(item::FoundationPill, fmt::format("0,{}", count));
   }
   static void RunPeriods(int count) { Run(count * 10.02); }
 };
 
+// In a period the partner gains first, then the player; each gain must be paid for beside the other's unreported one,
+// and when the pills fall short, what they paid for so far goes to the server.
 TEST_F(SpiritPool, GainsAreReportedEveryTenthPeriodThatThePillsCover) {
   int shortages = 0;
   Pool().OnZhuJiDanBuZuForHuoBan.Add([&] { ++shortages; });
   Player().OnZhuJiDanBuZuForPlayer.Add([&] { ++shortages; });
   Player().Init(&Root());
   Reply(1, "1020,0;1009,0");  // The first is not owned.
-  SetPills(99);
-
-  RunPeriods(11);
-  EXPECT_THAT(TakeRequests(), IsEmpty());
-  EXPECT_EQ(shortages, 4);
-
-  SetPills(100);
-  RunPeriods(1);
+  SetPills(1000);
+  RunPeriods(10);
   EXPECT_THAT(TakeRequests(), ElementsAre("8/2 -1;1009;100", "8/6 -1;100"));
-  EXPECT_EQ(QLPropManager::Instance().GetData(item::FoundationPill), "100");
   EXPECT_EQ(Pool().GetXiuWeiById(1009), 0) << "nobody is watching";
   EXPECT_EQ(Pool().GetXiuWeiById(PlayerId), 0);
+  EXPECT_EQ(shortages, 0);
 
+  SetPills(15);
+  RunPeriods(1);
+  EXPECT_THAT(TakeRequests(), IsEmpty());
+  EXPECT_EQ(shortages, 1) << "the partner's 10 leave 5 for the player";
+  RunPeriods(1);
+  EXPECT_THAT(TakeRequests(), ElementsAre("8/2 -1;1009;10"));
+  EXPECT_EQ(shortages, 2);
+  EXPECT_EQ(Player().myCatche, 10);
+  SetPills(5);  // the server took the partner's 10
+  RunPeriods(1);
+  EXPECT_THAT(TakeRequests(), ElementsAre("8/6 -1;10"));
+  EXPECT_EQ(shortages, 4);
+
+  SetPills(1000);
   RunPeriods(2);
   for (const int id : {1009, 1009, PlayerId, PlayerId, 1001}) Pool().ReportPendingGain(id);
   EXPECT_THAT(TakeRequests(), ElementsAre("8/2 -1;1009;20", "8/6 -1;20"));
@@ -235,17 +245,17 @@ class SpiritPoolService : public ServerTest {
 
 TEST_F(SpiritPoolService, APointTakesAPillAndTenBreakthroughsMakeARealm) {
   EXPECT_THAT(Say(8, ";1000"), ElementsAre("8/7 0"));
-  EXPECT_THAT(Say(6, ";-5"), ElementsAre("8/7 0", "6/8 0,70"));
-  EXPECT_THAT(Say(6, ";50"), ElementsAre("8/7 50", "6/8 0,20"));
+  EXPECT_THAT(Say(6, ";-5"), ElementsAre("8/7 0", "6/8 0,140"));
+  EXPECT_THAT(Say(6, ";50"), ElementsAre("8/7 50", "6/8 0,90"));
   EXPECT_THAT(Say(8, ";1000"), ElementsAre("8/7 50"));
 
   // The kills' stones and cores pay the furnace for the pills of the rest of the realm's ten breakthroughs of 120.
   Ask(*peer, {op::Items, items::ReportStones, JoinFields(user, 20000)});
   Ask(*peer, {op::Items, items::ReportCores, JoinFields(user, 10000)});
   Ask(*peer, {op::Alchemy, alchemy::ReportFoundationPills, fmt::format("{};0,1150", user)});
-  EXPECT_THAT(Say(6, ";5000"), ElementsAre("8/7 1220", "6/8 0,0"));
+  EXPECT_THAT(Say(6, ";5000"), ElementsAre("8/7 1290", "6/8 0,0"));
   for (int i = 0; i < 9; ++i) Say(8, ";1000");
-  EXPECT_THAT(Say(8, ";1000"), ElementsAre("8/9 1000,2,1", "8/7 20"));
+  EXPECT_THAT(Say(8, ";1000"), ElementsAre("8/9 1000,2,1", "8/7 90"));
   EXPECT_THAT(Say(14, ";1000"), ElementsAre("8/15 1000;480"));
   EXPECT_THAT(Say(12, ";1000"), ElementsAre("8/13 2;1000"));
 

@@ -58,19 +58,26 @@ alchemy.confirm(PILLS)
 local LOADED = { "青铜鼎", "筑基丹", "元婴丹", "筑基丹", "空闲" }
 expect.same(alchemy.shown(), LOADED)
 
--- Ten periods of ten pills make a batch.
+-- Each period a slot makes ten pills, as far as the stones and cores the server holds pay for them: a new account's
+-- pay for little more than a period of these slots.
 local nascent = count("txYuanYingCount")
-expect.eventually(function() return count("txYuanYingCount") == nascent + 100 end, 91)
+expect.eventually(function() return count("txYuanYingCount") == nascent + 10 end, 10)
 wait(0.4)
 expect.equal(text(MAIN, "danCaoItemMap[2]/gain"), "+10")
+wait(30)
+local made = count("txYuanYingCount")
+assert(made > nascent + 10 and made < nascent + 20, "the stones ran out after the second period: " .. made)
 shot("UIQLLianDanMainPanel.png")
 expect.equal(text(MAIN, "txDYCount"), QLPropManager.Instance:GetData(item.FoundationPill))
+local foundation = count("txDYCount")
 alchemy.close()
 
 restart()
 enter_game()
 alchemy.open()
 expect.same(alchemy.shown(), LOADED)
--- The window counted every pill made; the server credits only those that the stones and cores paid for, and the
--- foundation pills, reported first, took them all.
-expect.equal(count("txYuanYingCount"), 0)
+-- The quit reported the pills made since the last batch, and the pool's gains since its last, which the foundation
+-- pills paid for: the server holds every pill the window showed but those.
+expect.equal(count("txYuanYingCount"), made)
+local kept = count("txDYCount")
+assert(kept <= foundation and kept > foundation - 100, "the foundation pills kept: " .. kept .. " of " .. foundation)

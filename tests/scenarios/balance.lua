@@ -5,9 +5,10 @@ local expect = require("support.expect")
 local Field, Pool, Breakthrough = "UIQLMLFightPanel", "UIQLLingChiXiuLianPanel", "UIQLHuoBanShengJiPanel"
 local PLAYER = character.Player
 local WALL, MINUTE = 50, 60
--- The kills' loot reaches the server every sixty kills, and becomes cultivation there through the furnace's batches
--- (every 90 s) and the pool's (every 100 s): a breakthrough follows the loot that pays for it by up to both periods.
-local BATCH = 190
+-- The kills' loot reaches the server every sixty kills, and becomes cultivation there through the furnace, ten pills
+-- a period of 9 s, and the pool, ten points a period of 10 s, each reported in batches or when the pills run short: a
+-- breakthrough follows the loot that pays for it by up to four minutes.
+local BATCH = 240
 
 local function floor() return QLMoLingZhanChangManager.Instance:GetCengShu() end
 local function player() return QLHuoBanManager.Instance:GetPlayerAtr(PLAYER) end

@@ -92,7 +92,9 @@ expect.same(standing(PLAYER), player_standing)
 expect.same(standing(PARTNER), { realm = 2, sub_level = 1 })
 expect.same(QLLingChiManager.Instance.huoBanMoLingMap, { PARTNER })
 for i, kept in ipairs(cultivation()) do
-  assert(kept <= before[i] and kept > before[i] - BATCH, "no more than an unreported batch is lost")
+  -- The quit reported the gains since the last batch, which the pool shows only while it is open.
+  local note = ("the gains since the last batch: %d of %d"):format(kept, before[i])
+  assert(kept >= before[i] and kept < before[i] + BATCH, note)
 end
 alchemy.open()
 expect.same(alchemy.shown(), furnace)

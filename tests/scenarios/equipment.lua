@@ -5,6 +5,7 @@ local fighters = require("support.fighters")
 local outbox = require("support.outbox")
 
 local Attributes, Equipment, LineUp = "UIUserAttibutePanel", "UIQLZhuangBeiPanel", "UILingShouPanel"
+local Picker = "UIHuoBanSelectPanel"
 local SWORD, BLADE, HELMET, ROBE, MIRROR = item.FirstEquipment, 13007, 13002, 13009, 13006
 
 -- The cards as "piece x count", in their order.
@@ -51,6 +52,10 @@ end
 
 local function wear(piece, slot)
   drag({ Equipment, card_of(piece) }, { Equipment, ("allSelectMap[%d]"):format(slot) })
+end
+
+local function wearer()
+  return text(find(Equipment, "huoBanTF"):GetComponent("UiShowHuoBanObj").nameTx)
 end
 
 local function attack_row()
@@ -124,11 +129,27 @@ wait_for(LineUp)
 local partner = QLHuoBanUiManager.Instance.OnSelectData
 tap(LineUp, "btnZhuangBei")
 wait_for(Equipment)
-expect.equal(text(find(Equipment, "huoBanTF"):Parent():Find("wearer"):GetComponent("Text")), partner.Name)
+expect.equal(wearer(), partner.Name)
 expect.eventually(function() return slots() == "0/0/0/0/0/0" end)
 wear(BLADE, 1)
 expect.eventually(function() return slots() == BLADE .. "/0/0/0/0/0" end)
 expect.eventually(function() return held() == spare(SWORD, 1, HELMET, 1, MIRROR, 1, ROBE, 1) end)
+
+-- The picker shows another of the player's characters; one not met yet is refused.
+tap(Equipment, "btnUserChange")
+wait_for(Picker)
+drag({ Picker, "itemTF/0" }, { Picker, "selectObjMap[1]" })
+local picked = QLHuoBanSelectManager.Instance.CurMainHuoBanId
+tap(Picker, "btnQueRenXuanZe")
+expect.equal(is_open(Picker), false)
+expect.equal(wearer(), QLHuoBanDataManager.Instance:GetData(picked).Name)
+sent()
+toasts()
+QLHuoBanSelectManager.Instance:SetMainId(1018)
+QLHuoBanSelectManager.Instance:OnEndIdSelect()
+expect.same(toasts(), { "尚未结识这位伙伴" })
+expect.equal(outbox.count(op.Equipment, equipment.AskWorn), 0)
+expect.equal(wearer(), QLHuoBanDataManager.Instance:GetData(picked).Name)
 tap(Equipment, "btnReturn")
 tap(LineUp, "btnClose")
 

@@ -90,12 +90,14 @@ expect.equal(scrolls > 0 and scrolls < 100, true, "some scrolls")
 expect.same(claim_reward(), { "太古卷轴" })
 expect.equal(held(item.AncientScroll), scrolls)
 expect.equal(held(item.GoldStone), 25100 - 20 * scrolls)
-expect.equal(exchange("寒铜", 1), 10)
-expect.same(claim_reward(), { "寒铜" })
-expect.equal(QLPropTwoManager.Instance:GetPropTwoData(item.FirstMaterial), 0)
+local iron = QLPropTwoManager.Instance:GetPropTwoData(item.FirstMaterial)
+expect.equal(iron >= 10, true, "the newcomer's iron")
+expect.equal(exchange("陨金矿石", 1), iron // 10)
+expect.same(claim_reward(), { "陨金矿石" })
+expect.equal(QLPropTwoManager.Instance:GetPropTwoData(item.FirstMaterial), iron % 10)
 -- Nothing is left to pay with: the dialog offers nothing, and its button sends nothing.
 sent()
-exchange("寒铜", 1)
+exchange("陨金矿石", 1)
 for _, message in ipairs(sent()) do expect.equal(message.op ~= op.Mall, true, "no exchange goes out") end
 
 -- The pool: a paid refresh gives three new spirits for 1000 gold.

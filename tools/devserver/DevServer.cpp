@@ -40,8 +40,10 @@ const DevServer::Connection* DevServer::FindConnection(int clientPort) const {
 
 bool DevServer::Send(int clientPort, std::string_view bytes) {
   traffic.Raise(bytes);
-  connections_.at(clientPort).bytesSent += std::ssize(bytes);
+  Connection& connection = connections_.at(clientPort);
+  connection.bytesSent += std::ssize(bytes);
   if (sockets_.Send(clientPort, bytes)) return true;
+  if (std::exchange(connection.isCut, true)) return false;
   LogWarning("devserver: cut the connection from port {}: it failed, or left more than {} bytes unread", clientPort,
              MostUnsent);
   return false;

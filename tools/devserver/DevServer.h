@@ -40,6 +40,7 @@ class DevServer final : private TcpServer::Listener {
     std::string cache;  ///< Received and not yet cut into frames.
     int64_t bytesReceived = 0;
     int64_t bytesSent = 0;
+    bool isCut = false;  ///< A send failed; the requests still queued are answered into nothing.
   };
 
   explicit DevServer(const DevServerOptions& options);

@@ -2,16 +2,11 @@
 
 #include "base/Containers.h"
 #include "devserver/Request.h"
+#include "devserver/SealLevels.h"
 #include "game/characters/Attributes.h"
 #include "game/characters/partners/QLHuoBanData.h"
 
 namespace qiluan::devserver {
-namespace {
-
-/// Every immortal partner bears a seal of this level, as the seal state says.
-constexpr int SealLevel = 1;
-
-}  // namespace
 
 // A book of each quality but the best, and one that the player, 知微 and 青鸾 can each learn at once.
 void Learning::StartNew(World&) { books = {{12003, 2}, {12007, 1}, {12012, 2}, {12022, 1}, {12033, 1}}; }
@@ -28,7 +23,8 @@ std::vector<int>& Learning::LearntBy(int character) {
 }
 
 std::vector<int> DefaultSkillsOf(Request& request, int character) {
-  return DefaultSkills(request.world.tables.Row<QLHuoBanDataConfig>(&QLHuoBanData::Id, character), SealLevel);
+  return DefaultSkills(request.world.tables.Row<QLHuoBanDataConfig>(&QLHuoBanData::Id, character),
+                       SealLevelOf(request.User(), character));
 }
 
 std::string LearntText(Request& request, int character) {

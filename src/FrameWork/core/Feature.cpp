@@ -34,6 +34,11 @@ Feature& Feature::AtRootShutdown(int rank, Step step) {
   return *this;
 }
 
+Feature& Feature::BeforeLinkCloses(Step report) {
+  FeatureRegistry::Instance().beforeLinkCloses.push_back(std::move(report));
+  return *this;
+}
+
 Feature& Feature::BeforeLogin(int rank, Step step) {
   FeatureRegistry::Instance().beforeLogin.Add(rank, name_, std::move(step));
   return *this;

@@ -41,6 +41,8 @@ class Feature {
   // The root object's sequences: its start-up when it wakes and its shutdown when it is destroyed.
   Feature& AtRootStart(int rank, Start step);
   Feature& AtRootShutdown(int rank, Step step);
+  /// A last report at a clean quit, made while the link to the server is still open; nothing when it is not.
+  Feature& BeforeLinkCloses(Step report);
   /// The steps from the end of the first-start check to the login window.
   Feature& BeforeLogin(int rank, Step step);
   Feature& EachFrame(int rank, Step call);
@@ -99,6 +101,7 @@ class FeatureRegistry : public Singleton<FeatureRegistry> {
 
   RankedCalls<> rootStart;
   RankedCalls<> rootShutdown;
+  std::vector<Step> beforeLinkCloses;
   RankedCalls<> beforeLogin;
   RankedCalls<> frame;
   RankedCalls<> fixedStep;

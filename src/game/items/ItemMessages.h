@@ -18,6 +18,7 @@ NAMED_CONSTANTS(items,
   (CountChanged, 9),
   (AskMaterials, 10),
   (Materials, 11),
+  (Search, 12),  // "uid;region": the expedition window's search, for one ancient scroll.
   (SearchResult, 13))
 
 /// The subcodes of `op::Equipment`.

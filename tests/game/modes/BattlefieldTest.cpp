@@ -11,6 +11,7 @@
 #include "game/items/props/QLPropManager.h"
 #include "game/modes/battlefield/QLMoLingZhanChangManager.h"
 #include "game/modes/battlefield/QLUserPropData1Manager.h"
+#include "game/progression/alchemy/AlchemyMessages.h"
 #include "game/progression/production/QLMoLingLvDaoJuDataManager.h"
 #include "support/ClientTest.h"
 #include "support/ServerTest.h"
@@ -21,11 +22,13 @@ namespace {
 using testing::ElementsAre;
 using testing::IsEmpty;
 
+/// The furnace's slots are empty, so that the stones shown are the battlefield's alone.
 class Battlefield : public ClientTest {
  protected:
   void SetUp() override {
     ClientTest::SetUp();
     EnterGame();
+    Receive(op::Alchemy, alchemy::Slots, "6001;2;0,0");
     session->TakeSent();
   }
 

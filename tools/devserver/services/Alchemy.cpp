@@ -94,7 +94,9 @@ void ServeAlchemy(Request& request) {
     case alchemy::Light:
       return Light(request, furnaces);
     case alchemy::ReportNascentPills:
-      return AddBatch(request, item::NascentPill);
+      // The new count tells the client that the batch's materials are spent here.
+      AddBatch(request, item::NascentPill);
+      return request.Reply(alchemy::NascentPillCount, inventory.CountText(item::NascentPill));
     case alchemy::AskNascentPills:
       return request.Reply(inventory.CountText(item::NascentPill));
   }

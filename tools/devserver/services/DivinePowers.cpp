@@ -9,6 +9,7 @@
 #include "game/combat/skills/QLSkillData.h"
 #include "game/progression/powers/PowerMessages.h"
 #include "game/progression/powers/QLShengTongData.h"
+#include "game/progression/replication/QLSkillChanChuManager.h"
 
 namespace qiluan::devserver {
 namespace {
@@ -72,12 +73,48 @@ void SpendBook(Request& request) {
   request.Reply(powers::BookCount, fmt::format("{},{}", book, held->count));
 }
 
+/// "uid;partner;skill": copies one of an owned partner's skills into the book that teaches it, for the materials of the
+/// skill's quality, which are spent whether or not it succeeds.
+void Replicate(Request& request) {
+  const auto [partner, skill] = request.Ints<2>();
+  const auto answer = [&](int code, int value) { request.Reply(powers::Replicated, JoinFields(code, value)); };
+  Player& player = request.User();
+  const auto& owned = player.Record<Party>().characters;
+  if (partner == PlayerId || !Contains(owned | std::views::transform(&Character::id), partner)) {
+    return answer(replication::BadPartner, partner);
+  }
+  const auto& skills = request.world.tables.Get<QLSkillDataConfig>().DataMap;
+  const auto row = std::ranges::find(skills, skill, &QLSkillData::SkillId);
+  if (row == skills.end()) return answer(replication::UnknownSkill, skill);
+  const auto& books = request.world.tables.Get<QLShengTongDataConfig>().DataMap;
+  const auto book = std::ranges::find(books, skill, &QLShengTongData::SkillId);
+  if (book == books.end() ||
+      !Contains(Loadout(DefaultSkillsOf(request, partner), player.Record<Learning>().LearntBy(partner)), skill)) {
+    return answer(replication::BadSkill, skill);
+  }
+  const auto materials = QLSkillChanChuManager::Instance().CheckStr(row->PingZhiLv);
+  auto& inventory = player.Record<Inventory>();
+  for (const auto& [id, count] : materials) {
+    if (inventory.Count(id) < count) return answer(replication::MissingItem, id);
+  }
+  for (const auto& [id, count] : materials) GrantItem(player, id, -count);
+  if (request.world.random.Range(0, 100) >= ReplicationChances.at(row->PingZhiLv - 1)) {
+    return answer(replication::Failed, 0);
+  }
+  auto& held = player.Record<Learning>().books;
+  const auto entry = std::ranges::find(held, book->ShengTongId, &Holding::id);
+  (entry != held.end() ? *entry : held.emplace_back(book->ShengTongId, 0)).count += 1;
+  answer(replication::Made, book->ShengTongId);
+}
+
 void ServeDivinePowers(Request& request) {
   switch (request.subCode) {
     case powers::AskBooks:
       return request.Reply(Books(request.User().Record<Learning>()));
     case powers::SpendBook:
       return SpendBook(request);
+    case powers::Replicate:
+      return Replicate(request);
   }
 }
 
@@ -88,7 +125,7 @@ void ServeLearntSkills(Request& request) {
   request.Reply(JoinFields(character, SkillsText(request, character)));
 }
 
-const ServiceRegistration registration(op::DivinePowers, ServeDivinePowers, {powers::AskBooks, powers::SpendBook});
+const ServiceRegistration registration(op::DivinePowers, ServeDivinePowers, {powers::AskBooks, powers::Replicate});
 const ServiceRegistration learnt(op::Partners, ServeLearntSkills, {partners::AskAddedSkills, partners::AskAddedSkills});
 
 }  // namespace

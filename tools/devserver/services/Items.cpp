@@ -47,7 +47,9 @@ void AddReported(Request& request, int id) {
 }  // namespace
 
 void Inventory::StartNew(World&) {
-  holdings = {{item::GoldStone, 100}, {item::FoundationPill, 70}, {item::SpiritStone, 500}, {item::SpiritCore, 500}};
+  holdings = {{item::GoldStone, 100}, {item::FoundationPill, 140}, {item::SpiritStone, 500}, {item::SpiritCore, 500}};
+  // Enough to forge one plain weapon, chest piece or ring.
+  holdings.insert(holdings.end(), {{item::FirstMaterial, 10}, {item::FirstMaterial + 1, 5}});
 }
 
 int64_t Inventory::Count(int id) const {

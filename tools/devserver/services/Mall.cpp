@@ -28,15 +28,14 @@ std::string Counts(const Chests& chests) {
   return fmt::format("{},{};{},{}", mall::RandomChest, chests.random, mall::ChosenChest, chests.chosen);
 }
 
-/// What a new player brings to the mall: enough soul jade for both chests, merit for a spirit's price and materials
-/// for an exchange.
+/// What a new player brings to the mall: enough soul jade for both chests and merit for a spirit's price. The iron
+/// that every newcomer holds pays one material exchange.
 void Welcome(Player& player) {
   auto& chests = player.Record<Chests>();
   if (chests.welcomed) return;
   chests.welcomed = true;
   GrantItem(player, mall::SoulJade, 150);
   GrantItem(player, mall::Merit, 50000);
-  GrantItem(player, item::FirstMaterial, 100);
 }
 
 std::optional<int> CountOf(std::string_view text) {

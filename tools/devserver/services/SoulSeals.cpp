@@ -3,6 +3,7 @@
 #include "devserver/Inventory.h"
 #include "devserver/Party.h"
 #include "devserver/Request.h"
+#include "devserver/SealLevels.h"
 #include "devserver/Services.h"
 #include "game/characters/CharacterMessages.h"
 #include "game/characters/partners/QLHuoBanData.h"
@@ -173,4 +174,7 @@ void ServeSoulSeals(Request& request) {
 const ServiceRegistration registration(op::Partners, ServeSoulSeals, {partners::AskSeals, seals::Raise});
 
 }  // namespace
+
+int SealLevelOf(Player& player, int partner) { return player.Record<SoulSeals>().LevelOf(partner); }
+
 }  // namespace qiluan::devserver

@@ -26,6 +26,7 @@ class QLZhuangBeiUiManager : public CellList<QLZhuangBeiUiManager, QLZhuangBeiDa
   /// Those that fit the slot `lv`.
   void LoadOneZBItem(Handle<Node> tf, int lv);
   void SetActiveSelect(int idZB) override;
+  const Handle<Node>& recycleTf() const { return recycleTF; }
   const std::vector<Handle<Node>>& allItemPool() const { return poolMap; }
   const std::vector<Handle<Node>>& allRedayLoadItem() const { return allLoad; }
 

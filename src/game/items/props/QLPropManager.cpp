@@ -1,5 +1,6 @@
 #include "game/items/props/QLPropManager.h"
 
+#include <algorithm>
 #include <cstdlib>
 
 #include "base/Numbers.h"
@@ -26,6 +27,7 @@ NumberData FromTotal(int64_t total) {
 
 void QLPropManager::Init() {
   allPropMap.clear();
+  serverCounts_.clear();
   SendUserId(op::Items, items::Ask);
 }
 
@@ -34,8 +36,15 @@ void QLPropManager::SetDicPropMap(int id, std::string countStr) {
   OnPropChange.Raise(id);
 }
 
+void QLPropManager::SetServerPropMap(int id, std::string countStr) {
+  if (const auto count = ToolsGetData(countStr)) serverCounts_[id] = Total(*count);
+  SetDicPropMap(id, std::move(countStr));
+}
+
 bool QLPropManager::StoreIfCount(int id, std::string_view text) {
-  if (!ToolsGetData(text)) return false;
+  const auto count = ToolsGetData(text);
+  if (!count) return false;
+  serverCounts_[id] = Total(*count);
   SetDicPropMap(id, std::string(text));
   return true;
 }
@@ -76,6 +85,25 @@ std::string QLPropManager::ToolsGetNumberDataToStr(std::optional<NumberData> dat
 
 std::string QLPropManager::ToolsGetNumberDataToStr(int count) const {
   return ToolsGetNumberDataToStr(NumberData{0, std::min(count, Yi - 1)});
+}
+
+int64_t QLPropManager::Unreported(int id) const {
+  int64_t total = 0;
+  for (const auto& unreported : unreportedBy) total += unreported(id);
+  return total;
+}
+
+bool QLPropManager::StoreServerCount(int id, std::string_view text) {
+  if (!StoreIfCount(id, text)) return false;
+  ShowWithUnreported(id);
+  return true;
+}
+
+void QLPropManager::ShowWithUnreported(int id) {
+  const int64_t* count = FindValue(serverCounts_, id);
+  if (!count) return;
+  const NumberData shown = FromTotal(*count + Unreported(id));
+  if (GetPropCount(id) != shown) SetDicPropMap(id, ToolsGetMsg(shown));
 }
 
 NumberData QLPropManager::ToolsAddData(NumberData data, int count) const { return FromTotal(Total(data) + count); }

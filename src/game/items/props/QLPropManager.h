@@ -36,8 +36,16 @@ class QLPropManager : public Singleton<QLPropManager> {
 
   /// Stores the text unchecked; one that is no count reads as absent.
   void SetDicPropMap(int id, std::string countStr);
-  /// Stores the text only if it is a count, and tells whether it is.
+  /// Stores the server's text unchecked, as `SetDicPropMap` does, and keeps it as the server's count if it is one.
+  void SetServerPropMap(int id, std::string countStr);
+  /// Stores the server's text only if it is a count, and tells whether it is.
   bool StoreIfCount(int id, std::string_view text);
+  /// A count from the server, and on top of it what the client has granted or spent since, so that a count that
+  /// arrives between two reports shows nothing lost. Tells whether the text is a count.
+  bool StoreServerCount(int id, std::string_view text);
+  /// Shows the server's last count with what is unreported on top; nothing before the server's first count.
+  void ShowWithUnreported(int id);
+  int64_t Unreported(int id) const;
   /// Does nothing for an absent id.
   void SaveData(int id, NumberData data);
   /// Does nothing for an absent id, and tells the server nothing.
@@ -50,6 +58,8 @@ class QLPropManager : public Singleton<QLPropManager> {
   /// A count of a `Yi` or more satisfies any request.
   bool IsHaveEnoughPropCount(int id, int count) const;
   bool IsHaveNeedZhuJiDan(int count) const;
+  /// What the server holds of the item as far as the client knows: its last count; 0 before any.
+  int64_t ServerCount(int id) const { return ValueOr(serverCounts_, id); }
 
   /// Reads "A,B" as it stands, without carrying B into A.
   std::optional<NumberData> ToolsGetData(std::string_view text) const;
@@ -64,11 +74,14 @@ class QLPropManager : public Singleton<QLPropManager> {
   std::map<int, std::string> allPropMap;
   std::vector<int> allPropIdList;  ///< The ids that the server last announced.
   Event<int> OnPropChange;         ///< With the item's id.
-  /// How much of an item the client has granted and not yet reported, which a count from the server leaves out. The
-  /// battlefield sets it for its stones and cores.
-  std::function<int(int id)> unreported;
+  /// Each tells how much of an item the client has granted, or spent, and not yet reported, which a count from the
+  /// server leaves out: the battlefield for its stones and cores, the furnaces for their pills and what they cost.
+  std::vector<std::function<int64_t(int id)>> unreportedBy;
 
   DESCRIBE(QLPropManager, (), OnPropChange)
+
+ private:
+  std::map<int, int64_t> serverCounts_;
 };
 
 /// How many the player holds of each material, the items of the second kind.

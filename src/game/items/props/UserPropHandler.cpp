@@ -1,12 +1,16 @@
 #include "game/items/props/UserPropHandler.h"
+#include "FrameWork/ui/ColorTools.h"
 #include "FrameWork/ui/RemindMsgManager.h"
+#include "game/characters/expeditions/QLXianLvManager.h"
 #include "game/items/rewards/QLJiangLiManager.h"
+#include "game/progression/replication/QLSkillChanChuManager.h"
 
 #include "base/EntryList.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "game/items/ItemIds.h"
 #include "game/items/ItemMessages.h"
+#include "game/items/props/QLPropData.h"
 #include "game/items/props/QLPropManager.h"
 #include "services/account/UserRequests.h"
 
@@ -15,13 +19,21 @@ namespace {
 
 enum class SearchCode { NoScroll = 1, NothingFound = 2, Found = 3 };
 
-/// "id,count"
+/// "id,count". The automatic search runs on, so its finds cross the marquee rather than stop it with the popup.
 void ShowFind(std::string_view text) {
   const auto fields = TrySplit<2>(text, ',');
   if (!fields) return;
   const auto [id, count] = ParseInts(*fields);
-  auto& rewards = QLJiangLiManager::Instance();
-  rewards.AddJiangLi(rewards.GetOnePropQLJiangLiDataList(id, count), "");
+  if (QLXianLvManager::Instance().IsZiDong) {
+    if (const auto row = QLPropDataManager::Instance().GetData(id)) {
+      const std::string found = row->Name + "x" + std::to_string(count);
+      RemindMsgManager::Instance()->DebugLog2("探索获得了: " + ColorTools::GetColorMsg(found, ColorType::ZiSe));
+    }
+  } else {
+    auto& rewards = QLJiangLiManager::Instance();
+    rewards.AddJiangLi(rewards.GetOnePropQLJiangLiDataList(id, count), "");
+  }
+  QLSkillChanChuManager::Instance().ServerSetSuosouYes();
 }
 
 }  // namespace
@@ -64,33 +76,23 @@ void UserPropHandler::R2CGetChangGuiProp(std::string_view text) {
   // is no number, which throws.
   const EntryList list{.entries = '/', .fields = ';', .misshapen = BadEntry::Stop};
   ReadEachEntry(text, list, [](EntryFields fields) {
-    QLPropManager::Instance().SetDicPropMap(ParseInt(fields[0]), std::string(fields[1]));
+    QLPropManager::Instance().SetServerPropMap(ParseInt(fields[0]), std::string(fields[1]));
     return true;
   });
 }
 
-namespace {
-
-// The server's count of stones or cores, and on top of it what the kills have granted since the last report, so that
-// a count pushed between two reports shows no loot lost.
-void StoreWithUnreported(int id, std::string_view text) {
-  auto& props = QLPropManager::Instance();
-  if (!props.StoreIfCount(id, text) || !props.unreported) return;
-  if (const int pending = props.unreported(id); pending > 0) props.AddData(id, pending);
-}
-
-}  // namespace
-
 void UserPropHandler::R2CAddLingHe(const Value& value) {
   if (!value.AsText()) return LogError("空的灵核数");
-  StoreWithUnreported(item::SpiritCore, TextOf(value));
+  QLPropManager::Instance().StoreServerCount(item::SpiritCore, TextOf(value));
 }
 
-void UserPropHandler::R2CAddLingShi(std::string_view text) { StoreWithUnreported(item::SpiritStone, text); }
+void UserPropHandler::R2CAddLingShi(std::string_view text) {
+  QLPropManager::Instance().StoreServerCount(item::SpiritStone, text);
+}
 
 void UserPropHandler::R2CReduceZhuJiDan(const Value& value) {
   if (!value.AsText()) return LogError("空的筑基丹数");
-  QLPropManager::Instance().StoreIfCount(item::FoundationPill, TextOf(value));
+  QLPropManager::Instance().StoreServerCount(item::FoundationPill, TextOf(value));
 }
 
 void UserPropHandler::R2COnPropDataChange(std::string_view text) {
@@ -112,7 +114,8 @@ void UserPropHandler::R2CXianLvSouSuoProp(std::string_view text) {
     case SearchCode::Found:
       return ShowFind(find);
     case SearchCode::NothingFound:
-      return RemindMsgManager::Instance()->DebugLog3("未寻找到宝物...");
+      RemindMsgManager::Instance()->DebugLog3("未寻找到宝物...");
+      return QLSkillChanChuManager::Instance().ServerSetSuosouYes();
     case SearchCode::NoScroll:
       return Toast("太古卷轴道具不足...");
   }

@@ -52,7 +52,8 @@ void RegisterBattlefield() {
   RegisterBattlefieldMode();    // what combat asks while its fight runs
   DeclareBattlefieldEntries();  // its buttons in the modes tab and the home window
   ReplyHandlers::Instance().Add<UserMoLingHandler>(op::Battlefield);
-  QLPropManager::Instance().unreported = [](int id) { return QLUserPropData1Manager::Instance().Pending(id); };
+  QLPropManager::Instance().unreportedBy.emplace_back(
+      [](int id) { return QLUserPropData1Manager::Instance().Pending(id); });
   auto& battlefield = QLMoLingZhanChangManager::Instance;
   FeatureRegistry::Instance()
       .Add("battlefield")
@@ -62,11 +63,7 @@ void RegisterBattlefield() {
       .AtGameEntry(4, [] { battlefield().SetIsOnFight(true); })
       .AtGameDisposal(4, [] { battlefield().SetIsOnFight(false); })
       .AtGameDisposal(11, [] { battlefield().Dispose(); })
-      // The kills' loot not yet reported goes out while the link is still open, before it is disposed at rank 4.
-      .AtRootShutdown(3, [] {
-        ClientPeer* link = NetMsgCenter::Instance().Peer();
-        if (link && link->IsReceiving()) QLUserPropData1Manager::Instance().ReportPending();
-      });
+      .BeforeLinkCloses([] { QLUserPropData1Manager::Instance().ReportPending(); });  // the kills' loot
 }
 
 }  // namespace qiluan

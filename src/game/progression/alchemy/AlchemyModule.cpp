@@ -1,6 +1,7 @@
 #include "FrameWork/core/Feature.h"
 #include "FrameWork/ui/WindowEntries.h"
 #include "engine/script/ScriptApi.h"
+#include "game/items/props/QLPropManager.h"
 #include "game/progression/alchemy/AlchemyMessages.h"
 #include "game/progression/alchemy/AlchemyPanels.h"
 #include "game/progression/alchemy/QLLianDanHandler.h"
@@ -48,11 +49,14 @@ void RegisterAlchemy() {
     DeclareEntry(host, "btnLianDan", "UIQLLianDanMainPanel");
   }
   ReplyHandlers::Instance().Add<QLLianDanHandler>(op::Alchemy);
+  QLPropManager::Instance().unreportedBy.emplace_back(
+      [](int id) { return QLLianDanManager::Instance().Unreported(id); });
   FeatureRegistry::Instance()
       .Add("alchemy")
       .Bind(BindAlchemy)
       .AtGameStart(4, [](Handle<Component> owner) { QLLianDanManager::Instance().Init(std::move(owner)); })
-      .AtGameStart(16, [](Handle<Component>) { QLLianDanLuManager::Instance().Init(); });
+      .AtGameStart(16, [](Handle<Component>) { QLLianDanLuManager::Instance().Init(); })
+      .BeforeLinkCloses([] { QLLianDanManager::Instance().ReportUnfinished(); });  // the pills made since a batch
 }
 
 }  // namespace qiluan

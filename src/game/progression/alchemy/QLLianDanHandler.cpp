@@ -44,7 +44,8 @@ void QLLianDanHandler::R2CInitLianDanData(std::string_view text) {
 
 void QLLianDanHandler::R2CAddZhuJiDan(const Value& value) {
   if (!value.AsText()) return LogError("空的筑基丹数");
-  QLPropManager::Instance().StoreIfCount(item::FoundationPill, TextOf(value));
+  QLLianDanManager::Instance().OnPillCountArrived(item::FoundationPill);
+  QLPropManager::Instance().StoreServerCount(item::FoundationPill, TextOf(value));
 }
 
 void QLLianDanHandler::R2CChangeDanCaoPropId() { SendUserId(op::Alchemy, alchemy::AskSlots); }
@@ -58,7 +59,8 @@ void QLLianDanHandler::R2CQieHuanDanLu(int furnaceId) {
 }
 
 void QLLianDanHandler::R2CFindZhuJiDan(std::string_view text) {
-  if (QLPropManager::Instance().StoreIfCount(item::NascentPill, text)) {
+  QLLianDanManager::Instance().OnPillCountArrived(item::NascentPill);
+  if (QLPropManager::Instance().StoreServerCount(item::NascentPill, text)) {
     QLLianDanManager::Instance().OnFindYuanYingDan.Raise();
   }
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "base/NamedConstants.h"
 
 namespace qiluan {
@@ -46,5 +48,7 @@ NAMED_CONSTANTS(book,
 inline constexpr int LearningQuality = 4;
 /// A loadout holds at most this many active skills.
 inline constexpr int MostActiveSkills = 2;
+/// The chance in percent that a replication succeeds, by the skill's quality from 1.
+inline constexpr std::array ReplicationChances{90, 70, 50, 30, 10};
 
 }  // namespace qiluan

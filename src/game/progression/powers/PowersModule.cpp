@@ -9,6 +9,7 @@
 #include "game/progression/powers/QLShengTongHandler.h"
 #include "game/progression/powers/QLShengTongManager.h"
 #include "game/progression/powers/QLShengTongUIManager.h"
+#include "game/progression/powers/QLSkillFuKeItemA.h"
 #include "game/progression/powers/SkillSlots.h"
 #include "game/progression/powers/UIQLGongFaPanel.h"
 #include "net/ReplyHandlers.h"
@@ -18,7 +19,7 @@ namespace {
 
 void RegisterPowerTypes() {
   RegisterTypes<QLShengTongDataConfig, UIQLGongFaPanel, UiShengTongItem, UiShowHuoBanObj>();
-  RegisterTypes<UIQLShowSkillMapItem, UIQLSkillChanChuItem>();
+  RegisterTypes<UIQLShowSkillMapItem, UIQLSkillChanChuItem, QLSkillFuKeItemA, UIQLChanChuJiNengPanel>();
 }
 
 void BindPowers(ScriptApi& api) {
@@ -41,6 +42,11 @@ void DeclarePowerEntries() {
                [] { QLHuoBanSelectManager::Instance().SetMainId(PlayerId); });
   // The attributes window shows the character that the picker holds already.
   DeclareEntry("UIUserAttibutePanel", "btnShengTong", "UIQLGongFaPanel");
+  for (const auto& [host, control] : {std::pair{"UIQLGongFaPanel", "btnFuKeShengTong"},
+                                      {"UIQLUserPlayPanel", "btnFuKeST"},
+                                      {"UIQLWanFaPanel", "btnFuKe"}}) {
+    DeclareEntry(host, control, "UIQLChanChuJiNengPanel");
+  }
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 namespace qiluan {
 
-/// The cards of the books held in the divine-power window.
-class QLShengTongUIManager : public CellList<QLShengTongUIManager, QLShengTongData> {
+/// The cards of the books held in the divine-power window. `OnSelectClick` carries the book's id.
+class QLShengTongUIManager : public CellList<QLShengTongUIManager, QLShengTongData, int> {
  public:
   static constexpr int itemCount = 10;  ///< A card is parked unless more than this many are.
 

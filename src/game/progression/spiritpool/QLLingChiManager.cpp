@@ -3,6 +3,7 @@
 #include "base/Numbers.h"
 #include "game/characters/partners/QLHuoBanManager.h"
 #include "game/characters/player/QLUserPerManager.h"
+#include "game/items/ItemIds.h"
 #include "game/items/props/QLPropManager.h"
 #include "game/progression/production/QLMoLingLvDaoJuDataManager.h"
 #include "game/progression/spiritpool/QLLingChiPlayerXLManager.h"
@@ -41,7 +42,7 @@ void QLLingChiManager::Cultivate(int id, float beiLv) {
 
   const int gain = TruncateToInt(beiLv * static_cast<float>(row->LingHeTimeCount));
   const int pending = SaturatingAdd(allAddCathe[id], gain);
-  if (QLPropManager::Instance().IsHaveNeedZhuJiDan(pending)) {
+  if (IsPaidFor(id, pending)) {
     allAddCathe[id] = pending;
     OnHuoBanAddXiuWei.Raise(JoinFields(id, gain));
     if (pending >= SaturatingMultiply(spirit_pool::PeriodsPerBatch, row->LingHeTimeCount)) ReportPendingGain(id);
@@ -50,9 +51,24 @@ void QLLingChiManager::Cultivate(int id, float beiLv) {
       allMapNew[id] = SaturatingAdd(GetXiuWeiById(id), gain);
     }
   } else {
+    // What the pills paid for so far goes to the server, so that it holds what the player has seen.
+    ReportPendingGain(id);
     OnZhuJiDanBuZuForHuoBan.Raise();
   }
   QLLingChiUiManager::Instance().SetTouXiangItemUp(id, IsXiuWeiUp(id));
+}
+
+bool QLLingChiManager::IsPaidFor(int id, int pending) const {
+  int64_t others = id == PlayerId ? 0 : QLLingChiPlayerXLManager::Instance().myCatche;
+  for (const auto& [partner, gain] : allAddCathe) {
+    if (partner != id) others += gain;
+  }
+  return QLPropManager::Instance().ServerCount(item::FoundationPill) - others >= pending;
+}
+
+void QLLingChiManager::ReportAllPendingGains() {
+  QLLingChiPlayerXLManager::Instance().ReportPendingGain();
+  for (const int id : huoBanMoLingMap) ReportPendingGain(id);
 }
 
 void QLLingChiManager::ReportPendingGain(int id) {

@@ -13,7 +13,8 @@
 namespace qiluan {
 
 /// The partners who sit in the spirit pool (LingChi), and the cultivation (XiuWei) that they gain there. Gains are
-/// shown at once and reported in batches; the server takes the pills and has the last word.
+/// shown at once and reported in batches; the server takes the pills and has the last word. The characters share the
+/// pills that the server holds, and a gain is shown only as far as they pay for it, after the others' unreported ones.
 class QLLingChiManager : public Singleton<QLLingChiManager> {
  public:
   /// Asks the server for the roster, and starts the partners' cultivation.
@@ -21,7 +22,10 @@ class QLLingChiManager : public Singleton<QLLingChiManager> {
   /// Starts a routine that gives each seated partner `beiLv` times its realm's gain, every period.
   void AddXiuWei(float beiLv);
   /// Sends what a character has gained since its last batch, so that the server can count it towards a breakthrough.
+  /// The gain of a period that the pills cannot pay for is never added; what they paid for so far is sent then.
   void ReportPendingGain(int id);
+  /// The player's and every seated partner's: at a clean quit, so that no gain the player has seen is lost.
+  void ReportAllPendingGains();
 
   /// Replaces the roster. A partner who leaves loses its unreported gain.
   void SetMapServer(OrderedMap<int, int> map);
@@ -35,6 +39,9 @@ class QLLingChiManager : public Singleton<QLLingChiManager> {
   /// The cultivation that a breakthrough takes at that realm, and so the pills; 0 for an unknown realm.
   int GetShengJiZhuJiDanCountByMianLv(int lv) const;
   int GetMaxXiuWei(int maxLv) const { return GetShengJiZhuJiDanCountByMianLv(maxLv); }
+  /// Whether the pills the server holds pay for `pending`, the unreported gain of `id`, beside every other
+  /// character's unreported gain.
+  bool IsPaidFor(int id, int pending) const;
   /// Whether the character has cultivation enough to break through.
   bool IsXiuWeiUp(int id) const;
   /// The owned records of the seated partners, the highest quality first.

@@ -37,7 +37,7 @@ void QLLingChiPlayerXLManager::Cultivate() {
   const auto& pool = QLLingChiManager::Instance();
   const int gain = SaturatingMultiply(beiLv, row->LingHeTimeCount);
   const int pending = SaturatingAdd(myCatche, gain);
-  if (QLPropManager::Instance().IsHaveNeedZhuJiDan(pending)) {
+  if (pool.IsPaidFor(PlayerId, pending)) {
     myCatche = pending;
     if (pending >= SaturatingMultiply(spirit_pool::PeriodsPerBatch, row->LingHeTimeCount)) ReportPendingGain();
     if (OnPlayerXiuWeiAdd.HasListeners()) {
@@ -45,6 +45,7 @@ void QLLingChiPlayerXLManager::Cultivate() {
       player.ServerOnXiuWeiChange(SaturatingAdd(pool.GetXiuWeiById(PlayerId), gain));
     }
   } else {
+    ReportPendingGain();  // what the pills paid for so far
     OnZhuJiDanBuZuForPlayer.Raise();
   }
   QLLingChiUiManager::Instance().SetTouXiangItemUp(PlayerId, pool.IsXiuWeiUp(PlayerId));

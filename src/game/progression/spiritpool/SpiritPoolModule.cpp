@@ -44,7 +44,8 @@ void RegisterSpiritPool() {
       .Bind(BindSpiritPool)
       .AtGameStart(8, [](Handle<Component> owner) { QLLingChiManager::Instance().Init(std::move(owner)); })
       .AtGameStart(9, [](Handle<Component> owner) { QLLingChiPlayerXLManager::Instance().Init(std::move(owner)); })
-      .AtGameDisposal(13, [] { QLLingChiUiManager::Instance().Dispose(); });
+      .AtGameDisposal(13, [] { QLLingChiUiManager::Instance().Dispose(); })
+      .BeforeLinkCloses([] { QLLingChiManager::Instance().ReportAllPendingGains(); });
 }
 
 }  // namespace qiluan
