@@ -284,6 +284,45 @@ TEST_F(MallReplies, TheExchangeDialogOffersWhatThePriceHeldAffords) {
   EXPECT_EQ(empty->txGMCount->text, "x0 (拥有:500)");
 }
 
+TEST_F(MallReplies, ThePoolPageShowsExactlyThreeAndForgetsTheStateOnceGone) {
+  const std::string two = "1#3#1/0/2/1,2,3,4/1/1/0.2/0/5/1,2,3,4/1/2/0#90#10#0";
+  Reply(mall::Spirits, two);
+  Mall().openPage = mall::PoolPage;
+  UIManagerTools::Instance().OpenUIQLShangChenPanel();
+  WaitFor("UIQLShangChenPanel");
+  Run(1.1);
+  const auto window = UIManager::Instance().FindWindowByName<Window>("UIQLShangChenPanel");
+  const auto page = window->MyGameObj->GetComponent<UIQLShangChenPanel>()->obj2;
+  ASSERT_EQ(page->objMap.size(), 3u);
+  const Color empty{0.3019608f, 0.2627451f, 0.3764706f, 1};
+  for (const auto& slot : page->objMap) {
+    EXPECT_TRUE(slot->allObjHide.at(0)->IsActiveSelf());
+    EXPECT_FALSE(slot->imgMan->GetNode().IsActiveSelf());
+    EXPECT_EQ(slot->imgPZ->color, empty);
+  }
+  EXPECT_EQ(page->txCiShu->text, "剩余次数: 10 / 10");
+  EXPECT_EQ(page->txTime->text, "自动刷新时间: 00:01:30");  // this client counts nothing down
+
+  Reply(mall::Spirits, "1#3#1/0/2/1,2,3,4/1/1/0.2/0/5/1,2,3,4/1/2/0.3/0/4/1,2,3,4/1/3/0#90#2#0");
+  Run(1.1);
+  for (const auto& slot : page->objMap) {
+    EXPECT_FALSE(slot->allObjHide.at(0)->IsActiveSelf());
+    EXPECT_EQ(slot->txNum->text, "x1");
+  }
+  EXPECT_EQ(page->txCount->text, "x9000");
+  page->objMap[2]->OnSelectClick();
+  EXPECT_EQ(Spirits().buyIndex, 2);
+  EXPECT_EQ(Mall().mData.ItemType, 3);
+  EXPECT_EQ(Mall().mData.PingZhiLv, 4);
+  WaitFor("UIQLShangChengItemPanel");
+
+  UIManagerTools::Instance().CloseUIQLShangChengItemPanel();
+  UIManagerTools::Instance().CloseUIQLShangChenPanel();
+  Run(0.1);
+  Reply(mall::Spirits, two);  // no page is left to fill
+  EXPECT_FALSE(Spirits().OnAllDataChange.HasListeners());
+}
+
 /// The server's answers, with the user's own id in front.
 class MallServer : public ServerTest {
  protected:
