@@ -26,6 +26,7 @@ namespace qiluan {
   FEATURE(Equipment) \
   FEATURE(Backpack) \
   FEATURE(Rewards) \
+  FEATURE(Lottery) \
   FEATURE(Stage) \
   FEATURE(Overlay) \
   FEATURE(Alchemy) \

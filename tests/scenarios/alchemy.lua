@@ -72,5 +72,5 @@ enter_game()
 alchemy.open()
 expect.same(alchemy.shown(), LOADED)
 -- The window counted every pill made; the server credits only those that the stones and cores paid for, and the
--- foundation pills, reported first, took them all.
-expect.equal(count("txYuanYingCount"), 0)
+-- foundation pills, reported first, took them all: a new account's 120 are left.
+expect.equal(count("txYuanYingCount"), 120)

@@ -48,6 +48,8 @@ void AddReported(Request& request, int id) {
 
 void Inventory::StartNew(World&) {
   holdings = {{item::GoldStone, 100}, {item::FoundationPill, 70}, {item::SpiritStone, 500}, {item::SpiritCore, 500}};
+  // Enough to try each breakthrough pill once: a nascent breakthrough of the first realm takes 120 of them.
+  holdings.insert(holdings.end(), {{item::NascentPill, 120}, {item::ClearPill, 1}});
 }
 
 int64_t Inventory::Count(int id) const {
