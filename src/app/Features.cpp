@@ -21,12 +21,14 @@ namespace qiluan {
   FEATURE(Characters) \
   FEATURE(PartnerViews) \
   FEATURE(Seals) \
+  FEATURE(Spirits) \
   FEATURE(Adverts) \
   FEATURE(Items) \
   FEATURE(Equipment) \
   FEATURE(Backpack) \
   FEATURE(Rewards) \
   FEATURE(Lottery) \
+  FEATURE(Mall) \
   FEATURE(Stage) \
   FEATURE(Overlay) \
   FEATURE(Alchemy) \
