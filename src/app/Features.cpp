@@ -34,6 +34,7 @@ namespace qiluan {
   FEATURE(Alchemy) \
   FEATURE(Production) \
   FEATURE(Powers) \
+  FEATURE(DetailTabs) \
   FEATURE(Skills) \
   FEATURE(Enemies) \
   FEATURE(Combat) \
