@@ -25,6 +25,7 @@ namespace qiluan {
   FEATURE(Adverts) \
   FEATURE(Items) \
   FEATURE(Equipment) \
+  FEATURE(Inventory) \
   FEATURE(Backpack) \
   FEATURE(Rewards) \
   FEATURE(Lottery) \

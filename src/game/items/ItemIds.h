@@ -16,12 +16,8 @@ NAMED_CONSTANTS(item,
   (ClearPill, 2039),       // 清元丹 (QingYuanDan)
   (AdvertCard, 2006),      // 广告免除卡
   (RedCrystal, 2011),      // 红晶
-  (SoulJade, 2012),        // 魂玉 (HunYu)
-  (Merit, 2013),           // 功德 (GongDe)
   (FateCharm, 2014),       // 仙缘符
   (FirstSeal, 2016),       // 一星魂印; the seals of higher levels follow.
-  (RandomPartnerChest, 2021),  // 随机伙伴宝箱
-  (ChosenPartnerChest, 2022),  // 自选伙伴宝箱
 
   // The items of the second kind, which have plain counts.
   (FirstMaterial, 2023),

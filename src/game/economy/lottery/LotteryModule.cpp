@@ -1,6 +1,7 @@
 #include "FrameWork/core/Feature.h"
 #include "engine/script/ScriptApi.h"
 #include "game/economy/lottery/QLChouJiangManager.h"
+#include "game/economy/mall/QLShangChengManager.h"
 
 namespace qiluan {
 namespace {
@@ -10,6 +11,9 @@ void BindLottery(ScriptApi& api) { SCRIPT_CLASS(api, QLChouJiangManager, ChouJia
 }  // namespace
 
 void RegisterLottery() {
+  QLShangChengManager::Instance().ownedPartnerShown = [](int partnerId, int soulJade) {
+    QLChouJiangManager::Instance().ChouJiangRenWuDanCiHaveThis(partnerId, soulJade);
+  };
   FeatureRegistry::Instance().Add("lottery").Bind(BindLottery).AtGameStart(17, [](Handle<Component> owner) {
     QLChouJiangManager::Instance().Init(std::move(owner));
   });

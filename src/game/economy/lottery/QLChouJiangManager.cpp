@@ -1,7 +1,7 @@
 #include "game/economy/lottery/QLChouJiangManager.h"
 
 #include "game/characters/partners/QLHuoBanData.h"
-#include "game/items/ItemIds.h"
+#include "game/economy/mall/MallMessages.h"
 #include "game/items/props/QLPropData.h"
 #include "game/items/rewards/QLJiangLiManager.h"
 
@@ -21,7 +21,7 @@ void QLChouJiangManager::ChouJiangRenWuDanCiHaveThis(int huoBanId, int count) co
                        "");
   }
   std::vector<QLJiangLiData> jade;
-  if (const QLPropData* row = QLPropDataManager::Instance().FindRow(item::SoulJade)) {
+  if (const QLPropData* row = QLPropDataManager::Instance().FindRow(mall::SoulJade)) {
     jade.push_back({.Id = row->ID,
                     .Name = row->Name,
                     .Count = count,
