@@ -13,9 +13,10 @@ void BindInventory(ScriptApi& api) {
   api.Types<QLBeiBaoData>();
   SCRIPT_CLASS(api, QLBeiBaoManager, GetDaoJuMap, GetFaBaoMap, GetCaiLiaoMap, GetXiaoHaoPingMap, GetQiTaMap,
                GetAllBeiBaoMap, GetDataByProp, GetZhuangBeiByProp, SetNeedUpPanelList, OnNeedUpList, Thing, Spirit,
-               Plain, Chest, AllTab, OtherTab);
-  SCRIPT_CLASS(api, QLBeiBaoUIManager, Init, LoadMap, SetActiveSelect, ClearAllCatch, Dispose, objItemPool, allItemLoad,
-               nowSelectData, OnObjSelect, maxItem);
+               Plain, Chest, AllTab, ItemsTab, TreasuresTab, MaterialsTab, ConsumablesTab, OtherTab);
+  SCRIPT_CLASS(api, QLBeiBaoUIManager, Init, LoadMap, SetActiveSelect, ClearAllCatch, LoadObj, RecycleObj,
+               ClrearAllPool, DisposeItem, Dispose, objItemPool, allItemLoad, nowSelectData, OnObjSelect, maxItem);
+  SCRIPT_CLASS(api, QLBeiBaoItem, Init, OnSelectClick, SetSelectObj, Dispose);
   SCRIPT_CLASS(api, UIQLBeiBaoPanel, SetPanel);
   SCRIPT_CLASS(api, BeiBaoXiangQingItemA, Init, Dispose);
   SCRIPT_CLASS(api, BeiBaoXiangQingItemB, Init, Dispose, OnOpenClick, OnMainIdChange);
