@@ -67,6 +67,7 @@ void BeiBaoFace::Clear() {
 void QLBeiBaoItem::Init(Ref<QLBeiBaoData> data) {
   Dispose();
   baoData = std::move(data);
+  if (!baoData) return;
   btnSelect = GetNode().GetComponent<Button>();
   if (btnSelect) btnSelect->onClick.Add(this, &QLBeiBaoItem::OnSelectClick);
   face.Show(*baoData, imgMan, imgPZ, imgBK);
