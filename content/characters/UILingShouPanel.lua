@@ -1,3 +1,4 @@
+local DetailTabs = import("DetailTabs")
 local KeepChanges = import("KeepChanges")
 local PartnerList = import("PartnerList")
 local QualityTabs = import("QualityTabs")
@@ -17,7 +18,8 @@ function LineUp:OnAwake()
 
   self:on_click(panel.btnYiJianShangZheng, function() place(self.list:GetListFiveTop()) end)
   self:on_click(panel.btnYiJianQingLi, function() place({}) end)
-  self:on_click(panel.btnShuXing, self.show_attributes)
+  self:on_click(panel.btnShuXing, function() self:show_attributes() end)
+  self:on_click(panel.btnTuPo, function() self:show_attributes(DetailTabs.Breakthrough) end)
   KeepChanges.attach(self, self.list, panel.btnSave, panel.btnClose)
 end
 
@@ -26,8 +28,9 @@ function LineUp:OnClose()
   self.list:Dispose()
 end
 
-function LineUp:show_attributes()
+-- Opens the detail window on the selected partner, on the page named, if any.
+function LineUp:show_attributes(page)
   if not self.list.OnSelectData then return end
   QLHuoBanSelectManager.Instance:SetMainId(self.list.OnSelectData.Id)
-  Window.open("UIUserAttibutePanel")
+  Window.open("UIUserAttibutePanel", page)
 end

@@ -1,3 +1,4 @@
+local DetailTabs = import("DetailTabs")
 local PartnerList = import("PartnerList")
 
 local Attributes = Window.define("UIUserAttibutePanel")
@@ -29,7 +30,7 @@ local GROUPS = {
 }
 local SHORTCUTS = { btnXiuLian = "UIQLLingChiXiuLianPanel", btnLianDan = "UIQLLianDanMainPanel" }
 
-function Attributes:OnAwake()
+function Attributes:OnAwake(argument)
   local panel = self.panel
   for _, group in ipairs(GROUPS) do
     self:on_click(panel[group.tab], function() self:show_group(group) end)
@@ -40,7 +41,6 @@ function Attributes:OnAwake()
       Window.open(window)
     end)
   end
-  self:on_click(panel.btnShuXing, function() self:show_group(GROUPS[1]) end)
   self:on_click(panel.btnClose, self.close)
   self:on_click(panel.btnQieHuanJiaoSe, function() Window.open("UIHuoBanSelectPanel") end)
   self:on_click(panel.btnChaKanJingJie, function()
@@ -54,12 +54,20 @@ function Attributes:OnAwake()
     self:listen(change, function() self:show_character(self.id) end)
   end
 
+  self.tabs = DetailTabs.attach(self, function() return self.id end)
+
   self.group = GROUPS[1]
   self:show_character(QLHuoBanSelectManager.Instance.CurMainHuoBanId)
+  if argument == DetailTabs.Breakthrough then self.tabs:show(argument) end
+end
+
+function Attributes:OnClose()
+  self.tabs:leave()
 end
 
 function Attributes:show_character(id)
   if not PartnerList.accept_met(id, self.id) then return end
+  local another = id ~= self.id
   self.id = id
   local panel, row = self.panel, QLHuoBanDataManager.Instance:GetData(id)
   -- This gives the character a new record. A fighter keeps the one it entered with, wounds and all.
@@ -70,6 +78,7 @@ function Attributes:show_character(id)
   panel.showAtrTx.text = QLJingJieManager.Instance:GetTitle(self.values.Lv, self.values.MinLv)
   panel.txZongZhanLi.text = QLPropManager.Instance:ToolsGetNumberDataToStr(QLAtrTools.Instance:GetPower(self.values))
   self:show_group(self.group)
+  if another then self.tabs:refresh() end
 end
 
 function Attributes:show_group(group)

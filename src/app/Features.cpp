@@ -25,14 +25,17 @@ namespace qiluan {
   FEATURE(Adverts) \
   FEATURE(Items) \
   FEATURE(Equipment) \
+  FEATURE(Inventory) \
   FEATURE(Backpack) \
   FEATURE(Rewards) \
+  FEATURE(Lottery) \
   FEATURE(Mall) \
   FEATURE(Stage) \
   FEATURE(Overlay) \
   FEATURE(Alchemy) \
   FEATURE(Production) \
   FEATURE(Powers) \
+  FEATURE(DetailTabs) \
   FEATURE(Skills) \
   FEATURE(Enemies) \
   FEATURE(Combat) \

@@ -257,6 +257,8 @@ TEST_F(SpiritPoolService, APointTakesAPillAndTenBreakthroughsMakeARealm) {
   for (int i = 0; i < 9; ++i) Say(8, ";1000");
   EXPECT_THAT(Say(8, ";1000"), ElementsAre("8/9 1000,2,1", "8/7 90"));
   EXPECT_THAT(Say(14, ";1000"), ElementsAre("8/15 1000;480"));
+  // A new account has one clear pill.
+  EXPECT_THAT(Say(12, ";1000"), ElementsAre("8/9 1000,2,2", "6/9 2039;0,0"));
   EXPECT_THAT(Say(12, ";1000"), ElementsAre("8/13 2;1000"));
 
   Say(4, "/1009");

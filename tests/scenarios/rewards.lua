@@ -22,7 +22,7 @@ enter_game()
 local queue = QLJiangLiManager.Instance
 queue:AddJiangLi(batch({{item.SpiritStone, 500}}), "每日签到")
 queue:AddJiangLi({}, "空手而归")
-local many = {{item.GoldStone, 30}, {item.FoundationPill, 12}, {item.SpiritCore, 1500}, {2011, 3},
+local many = {{item.GoldStone, 30}, {item.FoundationPill, 12}, {item.SpiritCore, 1500}, {item.RedCrystal, 3},
               {item.FirstMaterial, 8}, {2030, 1}, {2037, 2}}
 queue:AddJiangLi(batch(many), "秘境通关")
 

@@ -48,7 +48,7 @@ expect.equal(text("QLObjItem1", "txName"), "灵石")
 tap("QLObjItem1", "btnReturn")
 
 -- The items follow the server's word.
-reply(op.Items, items.CountChanged, "2011;3,5")
+reply(op.Items, items.CountChanged, item.RedCrystal .. ";3,5")
 expect.equal(text(item_cell("红晶"):Find("content/count")), "3亿")
-reply(op.Items, items.CountChanged, "2011;0,0")
+reply(op.Items, items.CountChanged, item.RedCrystal .. ";0,0")
 expect.equal(item_cell("红晶"), nil)

@@ -14,6 +14,10 @@ NAMED_CONSTANTS(item,
   (SpiritCore, 2005),      // 灵核 (LingHe)
   (NascentPill, 2038),     // 元婴丹 (YuanYingDan)
   (ClearPill, 2039),       // 清元丹 (QingYuanDan)
+  (AdvertCard, 2006),      // 广告免除卡
+  (RedCrystal, 2011),      // 红晶
+  (FateCharm, 2014),       // 仙缘符
+  (FirstSeal, 2016),       // 一星魂印; the seals of higher levels follow.
 
   // The items of the second kind, which have plain counts.
   (FirstMaterial, 2023),
