@@ -21,11 +21,13 @@ namespace qiluan {
   FEATURE(Characters) \
   FEATURE(PartnerViews) \
   FEATURE(Seals) \
+  FEATURE(Spirits) \
   FEATURE(Adverts) \
   FEATURE(Items) \
   FEATURE(Equipment) \
   FEATURE(Backpack) \
   FEATURE(Rewards) \
+  FEATURE(Mall) \
   FEATURE(Stage) \
   FEATURE(Overlay) \
   FEATURE(Alchemy) \

@@ -1,0 +1,132 @@
+#include "game/characters/spirits/QLYuanShengManager.h"
+
+#include <cmath>
+
+#include "base/Log.h"
+#include "base/Numbers.h"
+#include "base/Strings.h"
+#include "engine/Engine.h"
+#include "game/characters/partners/QLHuoBanSelectManager.h"
+#include "game/economy/mall/MallMessages.h"
+#include "services/account/UserRequests.h"
+
+namespace qiluan {
+
+void QLYuanShengManager::Init(Handle<Component> host) {
+  mMono = std::move(host);
+  UpdateNew();
+  ComTime();
+}
+
+void QLYuanShengManager::UpdateNew() const { SendUserId(op::Mall, mall::AskSpirits); }
+
+void QLYuanShengManager::ComTime() { mMono->StartRoutine(CountDown()); }
+
+// The count goes down by the seconds gone by, so that it stays true when the device wakes after hours.
+Routine QLYuanShengManager::CountDown() {
+  double last = Engine::Current().Time();
+  while (true) {
+    co_await Seconds(1);
+    const double now = Engine::Current().Time();
+    const int gone = std::max(1, SaturateToInt(int64_t(std::floor(now - last + 1e-6))));
+    last += gone;
+    timeChiZi = SaturatingSubtract(timeChiZi, gone);
+    if (timeChiZi <= 0) {
+      timeChiZi = 0;
+      SendUserId(op::Mall, mall::PoolTimeUp);
+    }
+  }
+}
+
+// Every field is read before any is kept, so that a bad number leaves the state as it was.
+void QLYuanShengManager::ServerSetAllData(std::string_view str) {
+  const auto fields = TrySplit<6>(str, '#');
+  if (!fields) return LogError("元神数据异常:{}", str);
+  const auto [lvText, maxText, pool, secondsText, refreshesText, owned] = *fields;
+  const auto newLv = TryParse<int>(lvText);
+  const auto newMax = TryParse<int>(maxText);
+  const auto seconds = TryParse<int>(secondsText);
+  const auto refreshes = TryParse<int>(refreshesText);
+  if (!newLv || !newMax || !seconds || !refreshes) return LogError("元神数据异常:{}", str);
+  lv = *newLv;
+  maxPool = *newMax;
+  allChiZiStr = GetYuanShengListDataByStr(pool);
+  timeChiZi = *seconds;
+  shengYuCiShu = *refreshes;
+  allYongYouStr = owned == "0" ? std::vector<QLYuanShengData>() : GetYuanShengListDataByStr(owned);
+  OnAllDataChange.Raise();
+}
+
+std::vector<QLYuanShengData> QLYuanShengManager::GetYuanShengListDataByStr(std::string_view str) const {
+  std::vector<QLYuanShengData> list;
+  for (const std::string& piece : GetOneYuanShengStrByAllStr(str)) {
+    if (const auto spirit = GetYuanShengDataByStr(piece)) list.push_back(*spirit);
+  }
+  return list;
+}
+
+std::vector<std::string> QLYuanShengManager::GetOneYuanShengStrByAllStr(std::string_view str) const {
+  std::vector<std::string> pieces;
+  for (const std::string_view piece : Split(str, '.')) pieces.emplace_back(piece);
+  return pieces;
+}
+
+Ref<QLYuanShengData> QLYuanShengManager::GetYuanShengDataByStr(std::string_view str) const {
+  const auto fields = TrySplit<7>(str, '/');
+  if (!fields) return nullptr;
+  const auto [id, owner, quality, stats, level, affixes, affixes2] = *fields;
+  const auto numbers =
+      std::array{TryParse<int>(id), TryParse<int>(owner), TryParse<int>(quality), TryParse<int>(level)};
+  if (std::ranges::any_of(numbers, [](const auto& number) { return !number; })) return nullptr;
+  return MakeRef<QLYuanShengData>(QLYuanShengData{.YuanShengId = *numbers[0],
+                                                  .GuiShuId = *numbers[1],
+                                                  .PingZhiLv = *numbers[2],
+                                                  .SiWeiShuXing = std::string(stats),
+                                                  .YuanShengLv = *numbers[3],
+                                                  .CiTiaoStr = std::string(affixes),
+                                                  .CiTiao2Str = std::string(affixes2)});
+}
+
+std::vector<int> QLYuanShengManager::GetCiTiaoByYunaShengStr(std::string_view str) const {
+  std::vector<int> ids;
+  if (str.empty()) return ids;
+  for (const std::string_view id : Split(str, ',')) {
+    if (const auto number = TryParse<int>(id)) ids.push_back(*number);
+  }
+  return ids;
+}
+
+Ref<QLYuanShengData> QLYuanShengManager::GetYuanShengByData(int id) const {
+  const auto spirit = std::ranges::find(allYongYouStr, id, &QLYuanShengData::GuiShuId);
+  return spirit == allYongYouStr.end() ? nullptr : MakeRef<QLYuanShengData>(*spirit);
+}
+
+std::vector<QLYuanShengData> QLYuanShengManager::GetYongYouYuanShengKongXianData() const {
+  std::vector<QLYuanShengData> free;
+  for (const QLYuanShengData& spirit : allYongYouStr) {
+    if (spirit.GuiShuId == 0) free.push_back(spirit);
+  }
+  return free;
+}
+
+int QLYuanShengManager::GetYuanShengGoldByPingZhi(int quality) const {
+  switch (quality) {
+    case 1:
+      return 1000;
+    case 2:
+      return 2000;
+    case 3:
+      return 4000;
+    case 4:
+      return 6000;
+  }
+  return 10000;
+}
+
+void QLYuanShengManager::OnSelectYuanShengYes() const {
+  SendUserFields(op::Mall, mall::AttachSpirit, QLHuoBanSelectManager::Instance().CurMainHuoBanId, CurShowIdIndex);
+}
+
+void QLYuanShengManager::SetNewAct() const { OnSelectYuanShengAct.Raise(); }
+
+}  // namespace qiluan
