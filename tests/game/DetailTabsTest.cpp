@@ -48,7 +48,7 @@ class DetailTabs : public ClientTest {
   static std::string Cells(const List& cells) {
     std::vector<std::string> shown;
     for (const auto& cell : cells) {
-      if (cell->lockObj->IsActiveSelf()) {
+      if (cell->suoObj->IsActiveSelf()) {
         shown.emplace_back("lock");
       } else if (cell->addImgObj->IsActiveSelf()) {
         shown.emplace_back("+");
@@ -137,7 +137,7 @@ TEST_F(DetailTabs, AnEmptiedCellForgetsItsSkill) {
   c->SetPointItem();
   EXPECT_EQ(cell.skillId, 0);
   c->txNum->text = "";
-  cell.btnClick->onClick.Raise();
+  cell.btnSelectClick->onClick.Raise();
   EXPECT_FALSE(IsShown("UIQLObjXiangQingPanel"));
   EXPECT_EQ(c->txNum->text, "");
 }
