@@ -35,7 +35,7 @@ void Welcome(Player& player) {
   if (chests.welcomed) return;
   chests.welcomed = true;
   GrantItem(player, mall::SoulJade, 150);
-  GrantItem(player, mall::Merit, 20000);
+  GrantItem(player, mall::Merit, 50000);
   GrantItem(player, item::FirstMaterial, 100);
 }
 

@@ -8,6 +8,7 @@
 #include "engine/Engine.h"
 #include "game/characters/partners/QLHuoBanSelectManager.h"
 #include "game/economy/mall/MallMessages.h"
+#include "game/economy/mall/QLShangChengManager.h"
 #include "services/account/UserRequests.h"
 
 namespace qiluan {
@@ -125,6 +126,18 @@ int QLYuanShengManager::GetYuanShengGoldByPingZhi(int quality) const {
 
 void QLYuanShengManager::OnSelectYuanShengYes() const {
   SendUserFields(op::Mall, mall::AttachSpirit, QLHuoBanSelectManager::Instance().CurMainHuoBanId, CurShowIdIndex);
+}
+
+void QLYuanShengManager::ShowOwned(const QLYuanShengData& spirit) {
+  auto row = QLShangChengDataManager::Instance().GetData(mall::ScrollsForGold);
+  if (!row) return LogError("null");
+  openStateId = QLYuanShengManager::ToView;
+  row->ItemType = 3;
+  row->WPId = spirit.YuanShengId;
+  row->Name = "元神";
+  row->PingZhiLv = spirit.PingZhiLv;
+  row->WuImgPath = SpiritImage;
+  QLShangChengManager::Instance().OnItemClick(*row);
 }
 
 void QLYuanShengManager::SetNewAct() const { OnSelectYuanShengAct.Raise(); }

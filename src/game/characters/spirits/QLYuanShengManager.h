@@ -39,6 +39,8 @@ class QLYuanShengManager : public Singleton<QLYuanShengManager> {
 
   /// Attaches the spirit picked last to the character shown.
   void OnSelectYuanShengYes() const;
+  /// Opens the mall item window on an owned spirit, to view.
+  void ShowOwned(const QLYuanShengData& spirit);
   void SetNewAct() const;
   void SetOpenState(int index) { openStateId = index; }
   void SetCurData(Ref<QLYuanShengData> data) { curSelectData = std::move(data); }
@@ -46,6 +48,8 @@ class QLYuanShengManager : public Singleton<QLYuanShengManager> {
   // The values of `openStateId`.
   static constexpr int ToBuy = 0;
   static constexpr int ToView = 1;
+
+  static constexpr const char* SpiritImage = "Assets/GameCS/QiluanXianlv/Res/img/uiprop/hunying01.png";
 
   int timeChiZi = 120;  ///< Seconds until the server refills the pool.
   int lv = 1;

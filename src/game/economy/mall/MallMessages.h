@@ -49,6 +49,8 @@ NAMED_CONSTANTS(mall,
   (LastMaterialRow, 18011),
   (ChestPage, 19000),
   (ExchangePage, 19001),
+  (PoolPage, 19002),  // the primordial spirits' pool, which no table lists
+  (NoPage, 0),
 
   (SoulJade, 2012),     // 魂玉
   (Merit, 2013),        // 功德

@@ -16,8 +16,6 @@
 namespace qiluan {
 namespace {
 
-constexpr std::string_view SpiritImage = "Assets/GameCS/QiluanXianlv/Res/img/uiprop/hunying01.png";
-
 QLShangChengManager& Mall() { return QLShangChengManager::Instance(); }
 QLYuanShengManager& Spirits() { return QLYuanShengManager::Instance(); }
 
@@ -169,7 +167,7 @@ void QLShangChengHandler::R2CYuanShengGouMai(std::string_view text) {
                                                   .IsShowCount = true,
                                                   .PingZhiLv = spirit->PingZhiLv,
                                                   .IsShowBg = true,
-                                                  .ImgPath = std::string(SpiritImage)}},
+                                                  .ImgPath = QLYuanShengManager::SpiritImage}},
                                                 "");
       }
       return Spirits().UpdateNew();

@@ -9,6 +9,7 @@
 #include "base/Containers.h"
 #include "base/Event.h"
 #include "base/Singleton.h"
+#include "game/economy/mall/MallMessages.h"
 #include "game/economy/mall/QLShangChengData.h"
 
 namespace qiluan {
@@ -59,13 +60,14 @@ class QLShangChengManager : public Singleton<QLShangChengManager> {
   OrderedMap<int, int> allShangChengMap;  ///< Counts of the chests held, by item.
   OrderedMap<int, std::string> allMap;    ///< Exchange ratios "a/b" by `QLShangChengDuiHuanId`.
   int shangChengLv = 0;
+  int openPage = mall::NoPage;  ///< The page that an entry asks the mall window to show.
 
   /// A chest gave a partner already owned, with the soul jade it became. The lottery shows it.
   std::function<void(int partnerId, int soulJade)> ownedPartnerShown;
   /// A chest was opened. The backpack rebuilds its lists.
   std::function<void()> chestOpened;
 
-  DESCRIBE(QLShangChengManager, (), OnOneItemClick, mData, shangChengLv)
+  DESCRIBE(QLShangChengManager, (), OnOneItemClick, mData, shangChengLv, openPage)
 };
 
 }  // namespace qiluan
