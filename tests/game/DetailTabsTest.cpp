@@ -3,9 +3,11 @@
 #include "base/Strings.h"
 #include "game/characters/UIUserAttibutePanel.h"
 #include "game/characters/detail/DetailTabs.h"
+#include "game/characters/detail/SpiritTab.h"
 #include "game/characters/partners/QLHongYinManager.h"
 #include "game/characters/partners/QLHuoBanSelectManager.h"
 #include "game/characters/player/QLUserPerManager.h"
+#include "game/characters/spirits/QLYuanShengManager.h"
 #include "game/combat/skills/QLSkillData.h"
 #include "game/items/equipment/QLZhuangBeiManager.h"
 #include "game/progression/powers/QLShengTongManager.h"
@@ -37,6 +39,7 @@ class DetailTabs : public ClientTest {
     c = window.GetComponentInChildren<QLHuoBanXQItemC>();
     d = window.GetComponentInChildren<QLHuoBanXQItemD>();
     e = window.GetComponentInChildren<QLHuoBanXQItemE>();
+    f = window.GetComponentInChildren<QLHuoBanXQItemF>();
     TakeRequests();
     session->TakeToasts();
   }
@@ -70,6 +73,7 @@ class DetailTabs : public ClientTest {
   Handle<QLHuoBanXQItemC> c;
   Handle<QLHuoBanXQItemD> d;
   Handle<QLHuoBanXQItemE> e;
+  Handle<QLHuoBanXQItemF> f;
 };
 
 TEST_F(DetailTabs, EquipmentSlotsNeedAPieceForEachSlot) {
@@ -229,6 +233,40 @@ TEST_F(DetailTabs, TenPillsGoOutUnlessTheCharacterIsAtThePeak) {
     }
   }
   e->Dispose();
+}
+
+TEST_F(DetailTabs, TheSpiritPageShowsWhatTheCharacterBears) {
+  const struct {
+    int character;
+    const char* values;  ///< Of the spirit that QingLuan bears.
+    int panel;           ///< Shown of `objMap`.
+    int cell;            ///< The spirit cell's id.
+    const char* attack;  ///< `txNum1`.
+    bool detachable;
+  } cases[] = {
+      {LingShuang, "1,2,3,4", 0, 0, "as it was", false},
+      {ZhiWei, "1,2,3,4", 1, -1, "", false},
+      {QingLuan, "137,130,84,82", 1, 77, "物理攻击: 137\n\n法术攻击: 130", true},
+      {QingLuan, "137,130,84", 1, 77, "as it was", false},
+  };
+  auto& spirits = QLYuanShengManager::Instance();
+  for (const auto& [character, values, panel, cell, attack, detachable] : cases) {
+    spirits.allYongYouStr = {{.YuanShengId = 77, .GuiShuId = QingLuan, .PingZhiLv = 3, .SiWeiShuXing = values}};
+    spirits.CurShowIdIndex = 0;
+    Show(character);
+    f->txNum1->text = "as it was";
+    f->itemShow->id = 0;
+    f->objQingKong->SetActive(false);
+    f->Init();
+    f->Dispose();
+    EXPECT_TRUE(f->objMap[panel]->IsActiveSelf()) << character << " " << values;
+    EXPECT_FALSE(f->objMap[1 - panel]->IsActiveSelf()) << character;
+    EXPECT_EQ(f->itemShow->id, cell) << values;
+    EXPECT_EQ(f->txNum1->text, attack) << character << " " << values;
+    EXPECT_EQ(f->objQingKong->IsActiveSelf(), detachable) << values;
+    EXPECT_EQ(spirits.CurShowIdIndex, detachable ? 77 : 0) << values;
+  }
+  EXPECT_THAT(errors.Take(), ElementsAre(HasSubstr("137,130,84")));
 }
 
 }  // namespace
