@@ -9,6 +9,7 @@ local TABS = {
   { button = "btnFaBao", class = "QLHuoBanXQItemB" },
   { button = "btnAllShengTong", class = "QLHuoBanXQItemC" },
   { button = "btnHongYing", class = "QLHuoBanXQItemD" },
+  { button = "btnYuanSheng", class = "QLHuoBanXQItemF" },
 }
 -- Pages without a button of their own: the breakthrough is opened from the line-up.
 local OTHER_PAGES = { "QLHuoBanXQItemE" }

@@ -244,11 +244,11 @@ TEST_F(DivinePowers, AnEmptiedSlotForgetsItsSkillAndAStrangeStateLooksLocked) {
   ASSERT_EQ(slot->skillId, 3001);
   slot->ShowImg("", 3001, 4, 0);
   EXPECT_EQ(slot->skillId, 0);
-  EXPECT_TRUE(slot->lockObj->IsActiveSelf());
+  EXPECT_TRUE(slot->suoObj->IsActiveSelf());
   EXPECT_FALSE(slot->addImgObj->IsActiveSelf());
   EXPECT_FALSE(slot->imgManObj->IsActiveSelf());
   slot->ShowImg("", 9999, 1, 0);  // A skill without a row has no badge.
-  EXPECT_FALSE(slot->pingZhiObj->IsActiveSelf());
+  EXPECT_FALSE(slot->objPz->IsActiveSelf());
   EXPECT_EQ(slot->skillId, 9999);
 }
 
@@ -290,9 +290,9 @@ TEST_F(DivinePowers, AReplicationSlotChoosesOnlyASkill) {
   auto& replication = QLSkillChanChuManager::Instance();
   replication.OnSelectShow.Add(&Root(), [&](int index) { chosen.push_back(index); });
   slot->ShowImg("", -1, 2, 1);
-  slot->btnClick->onClick.Raise();
+  slot->btnSelectClick->onClick.Raise();
   slot->ShowImg("Assets/GameCS/QiluanXianlv/Res/skills/skill3093.png", 3093, 1, 2);
-  slot->btnClick->onClick.Raise();
+  slot->btnSelectClick->onClick.Raise();
   EXPECT_THAT(chosen, ElementsAre(2));
   EXPECT_EQ(replication.curSkillId, 3093);
   EXPECT_EQ(QLObjXiangQingManager::Instance().strMap.substr(0, 6), "剑心");

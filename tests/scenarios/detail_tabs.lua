@@ -1,13 +1,14 @@
 -- The pages of the detail window for an immortal partner: its equipment, divine powers and soul seal, each leading to
--- the window that changes them, and following a new pick; then the breakthrough page, opened from the line-up, which
--- spends pills one or ten at a time.
+-- the window that changes them, and following a new pick; the player's spirit, bought in the mall, attached, viewed and
+-- detached; then the breakthrough page, opened from the line-up, which spends pills one or ten at a time.
 local expect = require("support.expect")
 local outbox = require("support.outbox")
 
 local FIELD, DETAIL, PICKER = "UIQLMLFightPanel", "UIUserAttibutePanel", "UIHuoBanSelectPanel"
 local POPUP = "UIQLObjXiangQingPanel"
 local EQUIPMENT, POWERS, SEALS, ADD = "UIQLZhuangBeiPanel", "UIQLGongFaPanel", "UIQLHongYinPanel", "UIQLHongYinAddPanel"
-local LINE_UP = "UILingShouPanel"
+local LINE_UP, BAR, WELFARE, MALL = "UILingShouPanel", "QLMainSelectPanelManager", "UIQLFuLiPanel", "UIQLShangChenPanel"
+local ITEM, SELECT, REWARD = "UIQLShangChengItemPanel", "UIQLYuanShengSelectPanel", "UIQLChouJiangShowPanel"
 local QINGLUAN, BLADE = 1017, 13007
 
 local function page(class)
@@ -127,13 +128,86 @@ visit(SEALS, "btnReturn")
 tap(D.btnHongYingAdd)
 visit(ADD, "btnClose")
 
--- The player takes no seal.
+-- The player takes no seal, but bears a spirit, of which a newcomer has none.
 pick(character.Player)
 expect.equal(is_shown(D.hunYin01), false)
 expect.equal(is_shown(D.hunYin02), true)
 expect.equal(text(D.txHy), "魂印等级：0")
+local F = page("QLHuoBanXQItemF")
+tap(DETAIL, "btnYuanSheng")
+expect.same({ is_shown(F.objMap[1]), is_shown(F.objMap[2]) }, { false, true })
+expect.equal(is_shown(F.objQingKong), false)
+toasts()
+tap(F.itemShow)
+expect.same(toasts(), { "当前缺少元神..." })
+expect.equal(is_open(SELECT), false)
 tap(DETAIL, "btnShuXing")
 expect.equal(is_shown(find(DETAIL, "valueRows[1]")), true)
+tap(DETAIL, "btnClose")
+
+-- A spirit bought with the newcomer's merit.
+local function claim_reward()
+  wait_for(REWARD)
+  wait(2)
+  tap(REWARD, "btnUI1Return")
+  expect.eventually(function() return not is_open(REWARD) end)
+end
+tap(BAR, "btnSelect5")
+wait_for(WELFARE)
+tap(WELFARE, "btnShangCheng")
+wait_for(MALL)
+tap(MALL, "btnLie02")
+wait(0.5)
+for _, node in ipairs(find(MALL, "uiScolTF"):Children()) do
+  if node:IsActiveSelf() and text(node:GetComponent("QLShangChengObjItem").txName) == "金灵石" then tap(node) end
+end
+wait_for(ITEM)
+local slider = rect(ITEM, "itemA.txWuCountSlider")
+tap(Vector2(slider[3], (slider[2] + slider[4]) / 2))
+tap(ITEM, "itemA.btnGouMai")
+claim_reward()
+tap(MALL, "btnLie03")
+wait(0.5)
+tap(find(MALL, "obj2").objMap[1])
+wait_for(ITEM)
+tap(ITEM, "itemC.btnBuy")
+claim_reward()
+local spirits = QLYuanShengManager.Instance
+expect.eventually(function() return #spirits:GetYongYouYuanShengKongXianData() == 1 end)
+local bought = spirits:GetYongYouYuanShengKongXianData()[1]
+tap(MALL, "btnClose")
+tap(BAR, "btnSelect3")
+wait_for(FIELD)
+
+-- Attached from the spirit page's empty cell, viewed, and detached.
+tap(FIELD, "btnK1")
+wait_for(DETAIL)
+F = page("QLHuoBanXQItemF")
+tap(DETAIL, "btnYuanSheng")
+tap(F.itemShow)
+wait_for(SELECT)
+tap(find(SELECT, "scorTF"):Children()[1])
+visit(ITEM, "itemC.btnCloseB")
+tap(SELECT, "mShow.btnSelect")
+expect.eventually(function() return is_shown(F.objQingKong) end, 5, "a spirit borne")
+local a, b, c, d = bought.SiWeiShuXing:match("^(%-?%d+),(%-?%d+),(%-?%d+),(%-?%d+)$")
+expect.equal(text(F.txNum1), ("物理攻击: %s\n\n法术攻击: %s"):format(a, b))
+expect.equal(text(F.txNum2), ("物理防御: %s\n\n法术防御: %s"):format(c, d))
+expect.equal(F.itemShow.id, bought.YuanShengId)
+expect.eventually(function() return not is_open(SELECT) end, 5, "the picker closes once it attaches")
+shot("UIUserAttibutePanel-spirit.png")
+tap(F.itemShow)
+wait_for(ITEM)
+expect.equal(is_shown(ITEM, "itemC.btnCloseB"), true, "viewed, not bought")
+expect.equal(spirits.curSelectData.YuanShengId, bought.YuanShengId)
+visit(ITEM, "itemC.btnCloseB")
+sent()
+tap(F.btnQingKong)
+expect.same(outbox.values(op.Mall, mall.DetachSpirit), { (";%d;%d"):format(character.Player, bought.YuanShengId) })
+expect.eventually(function() return not is_shown(F.objQingKong) end, 5, "the spirit detached")
+expect.equal(F.itemShow.id, -1)
+expect.equal(text(F.txNum1), "")
+expect.equal(#spirits:GetYongYouYuanShengKongXianData(), 1)
 tap(DETAIL, "btnClose")
 
 -- Breakthrough, for the partner selected in the line-up.
@@ -151,14 +225,20 @@ expect.eventually(function()
 end)
 expect.contains(text(E.txQingYaun), "拥有: " .. QLPropManager.Instance:GetData(item.ClearPill) .. "\n\n清元丹")
 shot("UIUserAttibutePanel-breakthrough.png")
+
+-- Ten go out at once, whatever is held: the server decides, and a newcomer holds none of either pill.
+local function realm() return QLHuoBanManager.Instance:GetPlayerAtr(partner).MinLv end
+local before = realm()
+toasts()
 tap(E.btnYuanYingDan)
 expect.same(outbox.values(op.SpiritPool, spirit_pool.UseNascentPill), { ";" .. partner })
 tap(E.btnQingXuanDan2)
 local asked = outbox.values(op.SpiritPool, spirit_pool.UseClearPill)
 expect.equal(#asked, 10, "ten pills, ten requests")
 expect.equal(asked[10], ";" .. partner)
+expect.eventually(function() return #toasts() > 0 end)
 wait(1)
-toasts()
+expect.equal(realm(), before)
 tap(E.btnChaKan)
 tap(DETAIL, "btnClose")
 tap(LINE_UP, "btnClose")

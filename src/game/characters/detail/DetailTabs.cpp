@@ -44,13 +44,11 @@ void Mark(const std::vector<Handle<Node>>& marks, int index) {
 }  // namespace
 
 // The skill table opens the angle brackets of its colour tags with at signs.
-std::optional<std::string> SkillDetailText(int skillId) {
-  const QLSkillData* row = QLSkillDataManager::Instance().FindRow(skillId);
-  if (!row) return std::nullopt;
+std::string SkillDetailText(const QLSkillData& row) {
   return fmt::format(
-      "神通名称: {}\n\n品质: {}\n\n详情: {}", ColorTools::GetColorMsg(row->SkillName, ColorType::ZiSe),
-      ColorTools::GetColorMsg(QLPingZhiLvManager::Instance().GetPingZhiName(row->PingZhiLv), ColorType::ZiSe),
-      ReplaceAll(row->SkillDis, "@", "<"));
+      "神通名称: {}\n\n品质: {}\n\n详情: {}", ColorTools::GetColorMsg(row.SkillName, ColorType::ZiSe),
+      ColorTools::GetColorMsg(QLPingZhiLvManager::Instance().GetPingZhiName(row.PingZhiLv), ColorType::ZiSe),
+      ReplaceAll(row.SkillDis, "@", "<"));
 }
 
 void DetailSkillCell::ShowImg(std::string pathImg, int id, int lv, int indexM) {
@@ -120,7 +118,7 @@ void QLHuoBanXQItemC::SetPointItem() {
 
 void QLHuoBanXQItemC::SetSelectShow(int index, int id) {
   Mark(allShowItem, index);
-  if (auto text = SkillDetailText(id)) txNum->text = std::move(*text);
+  if (const QLSkillData* row = QLSkillDataManager::Instance().FindRow(id)) txNum->text = SkillDetailText(*row);
 }
 
 void QLHuoBanXQItemC::OnbtnAddSkill() { UIManagerTools::Instance().OpenUIQLGongFaPanel(); }
@@ -177,7 +175,7 @@ void QLHuoBanXQItemD::SetImg(int index) {
 
 void QLHuoBanXQItemD::SetSelectShow(int index, int skillId) {
   SetXiaBiaoMap(index);
-  if (auto text = SkillDetailText(skillId)) txNum->text = std::move(*text);
+  if (const QLSkillData* row = QLSkillDataManager::Instance().FindRow(skillId)) txNum->text = SkillDetailText(*row);
 }
 
 void QLHuoBanXQItemD::SetXiaBiaoMap(int index) { Mark(imgXiaBiaoMap, index); }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <vector>
 
@@ -20,8 +19,10 @@ class SkillDetailTab : public Component {
   DESCRIBE(SkillDetailTab, (Component))
 };
 
-/// "神通名称: …", the quality and the description of a skill, as a detail page shows them; none without a row.
-std::optional<std::string> SkillDetailText(int skillId);
+struct QLSkillData;
+
+/// "神通名称: …", the quality and the description of a skill, as a detail page shows them.
+std::string SkillDetailText(const QLSkillData& row);
 
 /// A skill cell of a detail page, which reports its picks to the page that it belongs to.
 class DetailSkillCell : public SkillSlot {

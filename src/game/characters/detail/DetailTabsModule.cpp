@@ -2,6 +2,7 @@
 #include "engine/script/ScriptApi.h"
 #include "game/characters/detail/DetailTabs.h"
 #include "game/characters/detail/QLHuoBanXiangQingManager.h"
+#include "game/characters/detail/SpiritTab.h"
 
 namespace qiluan {
 namespace {
@@ -12,12 +13,13 @@ void BindDetailTabs(ScriptApi& api) {
   SCRIPT_CLASS(api, QLHuoBanXQItemC, Init, Dispose, SetPointItem, SetSelectShow);
   SCRIPT_CLASS(api, QLHuoBanXQItemD, Init, Dispose, SetImg, SetSelectShow, SetShangBiaoMap);
   SCRIPT_CLASS(api, QLHuoBanXQItemE, Init, Dispose);
+  SCRIPT_CLASS(api, QLHuoBanXQItemF, Init, Dispose, SetPanelNow, OnSelectYuanShengAct);
 }
 
 }  // namespace
 
 void RegisterDetailTabs() {
-  RegisterTypes<QLHuoBanXQItemB, QLHuoBanXQItemC, QLHuoBanXQItemD, QLHuoBanXQItemE, QLHuoBanXQJNItem,
+  RegisterTypes<QLHuoBanXQItemB, QLHuoBanXQItemC, QLHuoBanXQItemD, QLHuoBanXQItemE, QLHuoBanXQItemF, QLHuoBanXQJNItem,
                 QLHuoBanXQJNBItem>();
   FeatureRegistry::Instance().Add("detail tabs").Bind(BindDetailTabs);
 }

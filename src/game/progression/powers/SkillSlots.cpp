@@ -24,32 +24,32 @@ void SkillSlot::ShowImg(std::string pathImg, int id, int lv, int indexM) {
   Dispose();
   lvMap = lv;
   index = indexM;
-  pingZhiObj->SetActive(false);
+  objPz->SetActive(false);
   switch (lv) {
     case skillSlot::Skill: {
       skillId = id;
       addImgObj->SetActive(false);
       spMan.Show(imgMan, std::move(pathImg));
       imgManObj->SetActive(true);
-      lockObj->SetActive(false);
+      suoObj->SetActive(false);
       const QLSkillData* row = QLSkillDataManager::Instance().FindRow(skillId);
       if (!row) return;
-      pingZhiObj->SetActive(true);
-      spPingZhi.Show(pingZhiImg, BadgePath(row->PingZhiLv));
+      objPz->SetActive(true);
+      spPZ.Show(imgPz, BadgePath(row->PingZhiLv));
       if (row->PingZhiLv >= 1 && row->PingZhiLv <= std::ssize(QualityWords)) {
-        pingZhiTx->text = QualityWords[row->PingZhiLv - 1];
+        txPz->text = QualityWords[row->PingZhiLv - 1];
       }
       return;
     }
     case skillSlot::Free:
       imgManObj->SetActive(false);
       addImgObj->SetActive(true);
-      lockObj->SetActive(false);
+      suoObj->SetActive(false);
       return;
     case skillSlot::Locked:
       imgManObj->SetActive(false);
       addImgObj->SetActive(false);
-      lockObj->SetActive(true);
+      suoObj->SetActive(true);
       return;
   }
 }
@@ -58,9 +58,9 @@ void SkillSlot::ShowImg(std::string pathImg, int id, int lv, int indexM) {
 void SkillSlot::Dispose() {
   imgManObj->SetActive(false);
   addImgObj->SetActive(false);
-  lockObj->SetActive(true);
+  suoObj->SetActive(true);
   spMan.Clear();
-  spPingZhi.Clear();
+  spPZ.Clear();
   skillId = 0;
 }
 
@@ -78,7 +78,7 @@ void SkillSlot::Start() {
     pointMono->OnMyPointEnter.Add(this, &SkillSlot::OnPointEnter);
     pointMono->OnMyPointExit.Add(this, &SkillSlot::OnPointExit);
   }
-  btnClick->onClick.Add(this, &SkillSlot::OnClick);
+  btnSelectClick->onClick.Add(this, &SkillSlot::OnClick);
 }
 
 void SkillSlot::OnDestroy() {
@@ -87,7 +87,7 @@ void SkillSlot::OnDestroy() {
     pointMono->OnMyPointEnter.Remove(this);
     pointMono->OnMyPointExit.Remove(this);
   }
-  if (btnClick) btnClick->onClick.Remove(this);
+  if (btnSelectClick) btnSelectClick->onClick.Remove(this);
 }
 
 void UIQLShowSkillMapItem::OnPointEnter() { QLShengTongManager::Instance().CurPointEnterSkillItem = this; }

@@ -33,20 +33,21 @@ class SkillSlot : public Component {
   Handle<Image> imgMan;
   Handle<Node> imgManObj;
   Handle<Node> addImgObj;
-  Handle<Node> lockObj;
+  Handle<Node> suoObj;
   Handle<UIPointMono> pointMono;
   HeldSprite spMan;
   const std::string& imgPath = spMan.Path();
   int skillId = 0;
   int lvMap = 0;
   int index = 0;  ///< Its place in its row, from 0.
-  Handle<Button> btnClick;
-  Handle<Node> pingZhiObj;  ///< The quality's badge.
-  Handle<Image> pingZhiImg;
-  Handle<Text> pingZhiTx;
-  HeldSprite spPingZhi;
-  DESCRIBE(SkillSlot, (Component), uiBgImg, imgMan, imgManObj, addImgObj, lockObj, pointMono, skillId, lvMap, index,
-           btnClick, pingZhiObj, pingZhiImg, pingZhiTx)
+  Handle<Button> btnSelectClick;
+  Handle<Node> objPz;  ///< The quality's badge.
+  Handle<Image> imgPz;
+  Handle<Text> txPz;
+  HeldSprite spPZ;
+  const std::string& pzPath = spPZ.Path();
+  DESCRIBE(SkillSlot, (Component), uiBgImg, imgMan, imgManObj, addImgObj, suoObj, pointMono, skillId, lvMap, index,
+           btnSelectClick, objPz, imgPz, txPz)
 
  protected:
   virtual void OnPointEnter() {}
