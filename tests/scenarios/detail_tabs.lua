@@ -226,7 +226,8 @@ end)
 expect.contains(text(E.txQingYaun), "拥有: " .. QLPropManager.Instance:GetData(item.ClearPill) .. "\n\n清元丹")
 shot("UIUserAttibutePanel-breakthrough.png")
 
--- Ten go out at once, whatever is held: the server decides, and a newcomer holds none of either pill.
+-- Ten go out at once, whatever is held: the server decides. A newcomer's 元婴丹 pay one breakthrough, and its one
+-- 清元丹 another; the other nine requests are refused.
 local function realm() return QLHuoBanManager.Instance:GetPlayerAtr(partner).MinLv end
 local before = realm()
 toasts()
@@ -238,7 +239,7 @@ expect.equal(#asked, 10, "ten pills, ten requests")
 expect.equal(asked[10], ";" .. partner)
 expect.eventually(function() return #toasts() > 0 end)
 wait(1)
-expect.equal(realm(), before)
+expect.equal(realm(), before + 2)
 tap(E.btnChaKan)
 tap(DETAIL, "btnClose")
 tap(LINE_UP, "btnClose")
