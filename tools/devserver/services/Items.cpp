@@ -50,8 +50,9 @@ void Inventory::StartNew(World&) {
   holdings = {{item::GoldStone, 100}, {item::FoundationPill, 140}, {item::SpiritStone, 500}, {item::SpiritCore, 500}};
   // Enough to forge one plain weapon, chest piece or ring, and to try each breakthrough pill once: a nascent
   // breakthrough of the first realm takes 120 of them.
-  holdings.insert(holdings.end(), {{item::FirstMaterial, 10}, {item::FirstMaterial + 1, 5}, {item::NascentPill, 120},
-                                   {item::ClearPill, 1}});
+  holdings.insert(
+      holdings.end(),
+      {{item::FirstMaterial, 10}, {item::FirstMaterial + 1, 5}, {item::NascentPill, 120}, {item::ClearPill, 1}});
 }
 
 int64_t Inventory::Count(int id) const {
