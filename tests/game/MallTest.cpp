@@ -380,6 +380,7 @@ TEST_F(MallServer, RefusalsChangeNothing) {
 
 TEST_F(MallServer, ChestsAreBoughtThenOpenedAfterTheCounts) {
   Ask(mall::AskCounts);
+  Give(mall::SoulJade, -100);  // of a newcomer's 250, what pays a chosen chest and a random one
   EXPECT_THAT(Ask(mall::BuyChosenChest), ElementsAre("6/9 2012;0,50", "16/11 2021,0;2022,1", "16/5 2;1"));
   EXPECT_THAT(Ask(mall::BuyChosenChest), ElementsAre("16/5 1;0"));
   EXPECT_THAT(Ask(mall::OpenChosenChest, "1013"), ElementsAre("16/9 3;0;0"));  // quality 4

@@ -82,6 +82,17 @@ local function claim()
   return names, ids
 end
 
+-- Claims every popup queued: a partner met already comes with its soul jade in a popup of its own. Gives the names and
+-- ids of all the entries.
+local function claim_all()
+  local names, ids = claim()
+  expect.eventually(function()
+    if is_open(Popup) and is_shown(Popup, "btnUI1Return") then tap(Popup, "btnUI1Return") end
+    return #QLJiangLiManager.Instance:GetAllMap() == 0 and not is_open(Popup)
+  end, 10, "every popup claimed")
+  return names, ids
+end
+
 local function card(name)
   for _, node in ipairs(find(Mall, "uiScolTF"):Children()) do
     if node:IsActiveSelf() and text(node:GetComponent("QLShangChengObjItem").txName) == name then return node end
@@ -138,20 +149,21 @@ expect.equal(is_shown(Bag, "itemB"), false)
 check_tabs()
 close_bag()
 
--- A new account's soul jade buys one chest of each kind in the mall.
+-- A new account's soul jade buys a random chest and two chosen ones in the mall.
 tap(Bar, "btnSelect5")
 wait_for(Welfare)
 tap(Welfare, "btnShangCheng")
 wait_for(Mall)
-expect.eventually(function() return QLPropManager.Instance:GetData(mall.SoulJade) == "150" end, 10)
+expect.eventually(function() return QLPropManager.Instance:GetData(mall.SoulJade) == "250" end, 10)
 buy_chest("随机伙伴宝箱")
+buy_chest("自选伙伴宝箱")
 buy_chest("自选伙伴宝箱")
 buy_spirit()
 explorer.go_home()
 
 open_bag(ITEMS)
 expect.equal(count_of(mall.RandomChest), "1")
-expect.equal(count_of(mall.ChosenChest), "1")
+expect.equal(count_of(mall.ChosenChest), "2")
 tap(Bag, TABS[OTHER])
 local spirit = QLYuanShengManager.Instance.allYongYouStr[1]
 expect.same(listed(), { spirit.YuanShengId .. " 1" })
@@ -171,24 +183,17 @@ expect.equal(is_shown(Bag, "itemB"), true)
 expect.equal(is_shown(Bag, "itemA"), false)
 shot("UIQLBeiBaoPanel-chest.png")
 tap(Bag, "itemB.btnOpen")
-local _, drawn = claim()
-if #drawn == 2 then
-  expect.equal(drawn[2], mall.SoulJade, "a partner met already")
-  -- The soul jade follows in a popup of its own.
-  expect.eventually(function()
-    if is_open(Popup) and is_shown(Popup, "btnUI1Return") then tap(Popup, "btnUI1Return") end
-    return #QLJiangLiManager.Instance:GetAllMap() == 0 and not is_open(Popup)
-  end, 10, "the soul jade claimed")
-end
+local _, drawn = claim_all()
+if #drawn == 2 then expect.equal(drawn[2], mall.SoulJade, "a partner met already") end
 expect.equal(#drawn <= 2, true)
 expect.equal(partners:IsYongYouThisHuoBan(drawn[1]), true)
 expect.equal(count_of(mall.RandomChest), nil)
 
--- The chosen one: an immortal owned already is only taken when picked a second time; this time a newcomer is.
+-- The chosen ones: an immortal owned already is only taken when picked a second time; the first time a newcomer is.
 toasts()
 pick(OWNED_IMMORTAL)
 expect.same(toasts(), { "当前伙伴已经拥有,如果再次选择将会兑换成别的道具......" })
-expect.equal(count_of(mall.ChosenChest), "1")
+expect.equal(count_of(mall.ChosenChest), "2")
 -- An immortal not met yet, which the random chest may have been.
 local newcomer
 for id = 1001, 1040 do
@@ -198,6 +203,16 @@ end
 pick(newcomer)
 expect.same(claim(), { QLHuoBanDataManager.Instance:GetData(newcomer).Name })
 expect.equal(partners:IsYongYouThisHuoBan(newcomer), true)
+expect.equal(count_of(mall.ChosenChest), "1")
+
+-- The second, for the owned immortal picked twice, comes as soul jade.
+local jade = QLPropManager.Instance:GetPropCount(mall.SoulJade).numberB
+pick(OWNED_IMMORTAL)
+expect.same(toasts(), { "当前伙伴已经拥有,如果再次选择将会兑换成别的道具......" })
+pick(OWNED_IMMORTAL)
+local _, converted = claim_all()
+expect.same(converted, { OWNED_IMMORTAL, mall.SoulJade })
+expect.equal(QLPropManager.Instance:GetPropCount(mall.SoulJade).numberB > jade, true, "the soul jade is held")
 expect.equal(count_of(mall.ChosenChest), nil)
 close_bag()
 

@@ -32,16 +32,28 @@ local function play_period(tour, seconds, seconds_between_tours)
 end
 
 --- Plays `plan.periods` periods of `plan.seconds`, with a tour every `plan.seconds_between_tours`, and hands each one's
---- number and means to `plan.report`. Fails when one of `plan.counts` grows by more than 5 % over the means of period
---- `plan.settle` (the second unless given), by when the climb should have reached its first wall.
+--- number and means to `plan.report`. Fails when one of `plan.counts` grows by more than 5 % over its mean in the
+--- periods `plan.settle` (the second unless given), by when the climb should have reached its first wall. A count that
+--- rises and falls with the fight is better settled over two periods than one.
 function endurance.run(plan)
   enter_game()
   local tour = explorer.plan_tour()
-  local settled, grown = nil, {}
+  local settle = type(plan.settle) == "table" and plan.settle or { plan.settle or 2 }
+  local settling, settled, grown = {}, nil, {}
   for period = 1, plan.periods do
     local means = play_period(tour, plan.seconds, plan.seconds_between_tours)
     plan.report(period, means)
-    if period == (plan.settle or 2) then settled = means end
+    for _, settling_period in ipairs(settle) do
+      if period == settling_period then table.insert(settling, means) end
+    end
+    if period == settle[#settle] then
+      settled = {}
+      for name in pairs(means) do
+        local sum = 0
+        for _, each in ipairs(settling) do sum = sum + (each[name] or 0) end
+        settled[name] = sum / #settling
+      end
+    end
     for _, name in ipairs(settled and plan.counts or {}) do
       if means[name] > settled[name] * (1 + TOLERANCE) then
         table.insert(grown, ("%s from %.1f to %.1f in period %d"):format(name, settled[name], means[name], period))

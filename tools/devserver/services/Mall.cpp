@@ -34,7 +34,7 @@ void Welcome(Player& player) {
   auto& chests = player.Record<Chests>();
   if (chests.welcomed) return;
   chests.welcomed = true;
-  GrantItem(player, mall::SoulJade, 150);
+  GrantItem(player, mall::SoulJade, 250);  // a random chest and two chosen ones
   GrantItem(player, mall::Merit, 50000);
 }
 
