@@ -8,9 +8,6 @@
 #include "game/items/inventory/QLBeiBaoUIManager.h"
 #include "game/items/inventory/UIQLBeiBaoPanel.h"
 #include "game/items/props/QLPropManager.h"
-#include "game/items/rewards/QLJiangLiManager.h"
-#include "game/items/rewards/QLJiangLiUIManager.h"
-#include "net/DetectHeartbeatManager.h"
 #include "support/ClientTest.h"
 
 namespace qiluan {
@@ -22,18 +19,8 @@ using testing::IsEmpty;
 using testing::Pair;
 
 /// A client that has no link, with counts that the test sets.
-class Backpack : public ClientTest {
+class Backpack : public OfflineClientTest {
  protected:
-  void SetUp() override {
-    ClientTest::SetUp();
-    DetectHeartbeatManager::Instance().SetIsCanDetectHeartbeat(false);
-    NetMsgCenter::Instance().Dispose();
-    QLJiangLiManager::Instance().Init(&Root());
-    QLJiangLiUIManager::Instance().InitMono(&Root());
-    TakeRequests();
-    session->TakeToasts();
-  }
-
   static QLBeiBaoManager& Lists() { return QLBeiBaoManager::Instance(); }
   static QLBeiBaoUIManager& Cells() { return QLBeiBaoUIManager::Instance(); }
 

@@ -12,8 +12,6 @@
 #include "game/items/ItemIds.h"
 #include "game/items/props/QLPropManager.h"
 #include "game/items/rewards/QLJiangLiManager.h"
-#include "game/items/rewards/QLJiangLiUIManager.h"
-#include "net/DetectHeartbeatManager.h"
 #include "support/ClientTest.h"
 #include "support/ServerTest.h"
 
@@ -26,18 +24,8 @@ using testing::IsEmpty;
 using testing::Pair;
 
 /// The mall's and the spirits' replies and requests, on a client without a link, so that only the test answers.
-class MallReplies : public ClientTest {
+class MallReplies : public OfflineClientTest {
  protected:
-  void SetUp() override {
-    ClientTest::SetUp();
-    DetectHeartbeatManager::Instance().SetIsCanDetectHeartbeat(false);
-    NetMsgCenter::Instance().Dispose();
-    QLJiangLiManager::Instance().Init(&Root());
-    QLJiangLiUIManager::Instance().InitMono(&Root());
-    TakeRequests();
-    session->TakeToasts();
-  }
-
   static QLShangChengManager& Mall() { return QLShangChengManager::Instance(); }
   static QLYuanShengManager& Spirits() { return QLYuanShengManager::Instance(); }
   static void Reply(int subCode, std::string text) { Receive(op::Mall, subCode, std::move(text)); }

@@ -7,8 +7,6 @@
 #include "game/characters/seals/SealMessages.h"
 #include "game/items/ItemIds.h"
 #include "game/items/rewards/QLJiangLiManager.h"
-#include "game/items/rewards/QLJiangLiUIManager.h"
-#include "net/DetectHeartbeatManager.h"
 #include "support/ClientTest.h"
 #include "support/ServerTest.h"
 
@@ -22,18 +20,8 @@ using testing::IsEmpty;
 using testing::Pair;
 
 /// The seal replies of a client that has no link, so that only the test answers it.
-class SealReplies : public ClientTest {
+class SealReplies : public OfflineClientTest {
  protected:
-  void SetUp() override {
-    ClientTest::SetUp();
-    DetectHeartbeatManager::Instance().SetIsCanDetectHeartbeat(false);
-    NetMsgCenter::Instance().Dispose();
-    QLJiangLiManager::Instance().Init(&Root());
-    QLJiangLiUIManager::Instance().InitMono(&Root());
-    TakeRequests();
-    session->TakeToasts();
-  }
-
   static QLHongYinManager& Seals() { return QLHongYinManager::Instance(); }
   static void Reply(int subCode, std::string text) { Receive(op::Partners, subCode, std::move(text)); }
 

@@ -3,8 +3,9 @@
 -- detached; then the breakthrough page, opened from the line-up, which spends pills one or ten at a time.
 local expect = require("support.expect")
 local outbox = require("support.outbox")
+local picker = require("support.picker")
 
-local FIELD, DETAIL, PICKER = "UIQLMLFightPanel", "UIUserAttibutePanel", "UIHuoBanSelectPanel"
+local FIELD, DETAIL = "UIQLMLFightPanel", "UIUserAttibutePanel"
 local POPUP = "UIQLObjXiangQingPanel"
 local EQUIPMENT, POWERS, SEALS, ADD = "UIQLZhuangBeiPanel", "UIQLGongFaPanel", "UIQLHongYinPanel", "UIQLHongYinAddPanel"
 local LINE_UP, BAR, WELFARE, MALL = "UILingShouPanel", "QLMainSelectPanelManager", "UIQLFuLiPanel", "UIQLShangChenPanel"
@@ -45,15 +46,7 @@ end
 
 local function pick(id)
   tap(DETAIL, "btnQieHuanJiaoSe")
-  wait_for(PICKER)
-  tap(PICKER, "btnAll")
-  for index = 0, find(PICKER, "itemTF"):ChildCount() - 1 do
-    if find(PICKER, "itemTF/" .. index):GetComponent("UiHuoBanObjSelectItem").huoBanData.Id == id then
-      tap(PICKER, "itemTF/" .. index)
-    end
-  end
-  tap(PICKER, "btnQueRenXuanZe")
-  expect.eventually(function() return not is_open(PICKER) end)
+  picker.choose(id)
 end
 
 local function visit(window, way_out)

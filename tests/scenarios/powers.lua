@@ -2,8 +2,9 @@
 -- learnt skills go into the fights and outlive a restart.
 local expect = require("support.expect")
 local outbox = require("support.outbox")
+local picker = require("support.picker")
 
-local Powers, Picker, Detail = "UIQLGongFaPanel", "UIHuoBanSelectPanel", "UIQLObjXiangQingPanel"
+local Powers, Detail = "UIQLGongFaPanel", "UIQLObjXiangQingPanel"
 local ZhiWei = 1013
 
 local function open()
@@ -58,16 +59,7 @@ local function expect_slots(shown, note)
   expect.eventually(function() return slots() == shown end, 5, note)
 end
 
-local function pick(name)
-  wait_for(Picker)
-  for index, cell in ipairs(find(Picker, "itemTF"):Children()) do
-    if cell:IsActiveSelf() and text(cell:GetComponent("ItemCell").nameTx) == name then
-      tap(Picker, "itemTF/" .. index - 1)
-    end
-  end
-  tap(Picker, "btnQueRenXuanZe")
-  expect.equal(is_open(Picker), false)
-end
+local pick = picker.choose_named
 
 local function edit(name)
   tap(Powers, "btnQieHuanJIaoSe")

@@ -3,20 +3,14 @@
 -- book outlives a restart.
 local expect = require("support.expect")
 local outbox = require("support.outbox")
+local picker = require("support.picker")
 local expeditions = require("support.expeditions")
 
-local Powers, Replication, Picker = "UIQLGongFaPanel", "UIQLChanChuJiNengPanel", "UIHuoBanSelectPanel"
+local Powers, Replication = "UIQLGongFaPanel", "UIQLChanChuJiNengPanel"
 
 local function pick(name)
   tap(Replication, "btnSelectMan")
-  wait_for(Picker)
-  for index, cell in ipairs(find(Picker, "itemTF"):Children()) do
-    if cell:IsActiveSelf() and text(cell:GetComponent("ItemCell").nameTx) == name then
-      tap(Picker, "itemTF/" .. index - 1)
-    end
-  end
-  tap(Picker, "btnQueRenXuanZe")
-  expect.equal(is_open(Picker), false)
+  picker.choose_named(name)
 end
 
 --- The materials shown, each as its item's name and count.

@@ -2,8 +2,9 @@
 -- seals are combined and raise the partner, whose fight then casts its grown skill; all of it outlasts a restart.
 local expect = require("support.expect")
 local outbox = require("support.outbox")
+local picker = require("support.picker")
 
-local SEALS, ADD, PICKER = "UIQLHongYinPanel", "UIQLHongYinAddPanel", "UIHuoBanSelectPanel"
+local SEALS, ADD = "UIQLHongYinPanel", "UIQLHongYinAddPanel"
 local REWARD, FIELD, BAR = "UIQLChouJiangShowPanel", "UIQLMLFightPanel", "QLMainSelectPanelManager"
 local PLAY, CHARACTER = "UIQLWanFaPanel", "UIQLUserPlayPanel"
 local QINGLUAN, TAIBAI, ZHIWEI = 1017, 1018, 1013  -- immortal and owned, immortal and not owned, of quality 4
@@ -31,15 +32,7 @@ end
 
 local function pick(id)
   tap(SEALS, "itemA.btnSelect")
-  wait_for(PICKER)
-  tap(PICKER, "btnAll")
-  for index = 0, find(PICKER, "itemTF"):ChildCount() - 1 do
-    if find(PICKER, "itemTF/" .. index):GetComponent("UiHuoBanObjSelectItem").huoBanData.Id == id then
-      tap(PICKER, "itemTF/" .. index)
-    end
-  end
-  tap(PICKER, "btnQueRenXuanZe")
-  wait(0.2)
+  picker.choose(id)
 end
 
 local function adverts_asked()

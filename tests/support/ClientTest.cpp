@@ -1,6 +1,9 @@
 #include "support/ClientTest.h"
 
 #include "FrameWork/ui/UIManager.h"
+#include "game/items/rewards/QLJiangLiManager.h"
+#include "game/items/rewards/QLJiangLiUIManager.h"
+#include "net/DetectHeartbeatManager.h"
 #include "net/Opcodes.h"
 #include "play/EnterGame.h"
 #include "support/ServerTest.h"
@@ -32,6 +35,16 @@ void ClientTest::WaitFor(std::string_view window) {
 bool ClientTest::IsShown(std::string_view window) {
   const Handle<Window> open = UIManager::Instance().FindWindowByName(window);
   return open && open->MyGameObj->IsActiveInHierarchy();
+}
+
+void OfflineClientTest::SetUp() {
+  ClientTest::SetUp();
+  DetectHeartbeatManager::Instance().SetIsCanDetectHeartbeat(false);
+  NetMsgCenter::Instance().Dispose();
+  QLJiangLiManager::Instance().Init(&Root());
+  QLJiangLiUIManager::Instance().InitMono(&Root());
+  TakeRequests();
+  session->TakeToasts();
 }
 
 }  // namespace qiluan

@@ -44,4 +44,11 @@ class ClientTest : public testing::Test {
   std::optional<play::Session> session;  ///< Has the server, what was sent, the toasts, and `Restart`.
 };
 
+/// A client at its login window whose link is cut, so that only the test answers it, with the reward popup ready as
+/// the game layer would have it.
+class OfflineClientTest : public ClientTest {
+ protected:
+  void SetUp() override;
+};
+
 }  // namespace qiluan
