@@ -4,7 +4,6 @@ local PieceText = import("PieceText")
 local Equipment = Window.define("UIQLZhuangBeiPanel")
 
 -- "All", then one filter for each kind, in the order of the slots.
-local FILTERS = { "btnQuanBu", "btnWuQi", "btnTouBu", "btnXiongBu", "btnJiaoBu", "btnJieZhi", "btnFaQi" }
 local WORN, EMPTY = UIZBMapSelectItem.Worn, UIZBMapSelectItem.Empty
 
 local function is_owned(id)
@@ -21,7 +20,7 @@ function Equipment:OnAwake()
     self.slots[index] = node:GetComponent("UIZBMapSelectItem")
     self.slots[index]:InitSelf(index - 1)
   end
-  for index, button in ipairs(FILTERS) do
+  for index, button in ipairs(PieceText.FILTERS) do
     self:on_click(panel[button], function() self:show_filter(index) end)
   end
   self:listen(self.list.OnSelectClick, self.describe)
@@ -70,14 +69,9 @@ end
 
 function Equipment:show_filter(index)
   self.filter = index
-  for other = 1, #FILTERS do self.panel["objXiaoBiao" .. other]:SetActive(other == index) end
   self.panel.zbNameTx.text = ""
   self.panel.zbDisTx.text = ""
-  if index == 1 then
-    self.list:LoadAllZBItem(self.panel.sorcTf)
-  else
-    self.list:LoadOneZBItem(self.panel.sorcTf, index - 2)
-  end
+  PieceText.show_filter(self.panel, self.list, index)
 end
 
 -- The name, the description and each bonus of the selected piece.

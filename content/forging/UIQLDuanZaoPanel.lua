@@ -3,14 +3,13 @@ local PieceText = import("PieceText")
 local Forging = Window.define("UIQLDuanZaoPanel")
 
 -- "All", then one filter for each kind, in the order of the slots.
-local FILTERS = { "btnQuanBu", "btnWuQi", "btnTouBu", "btnXiongBu", "btnJiaoBu", "btnJieZhi", "btnFaQi" }
 
 function Forging:OnAwake()
   local panel = self.panel
   self.manager = QLDuanZaoManager.Instance
   self.list = QLDuanZaoUiManager.Instance
   self.list:Init(panel.ui1Tf, panel.sorcTf2)
-  for index, button in ipairs(FILTERS) do
+  for index, button in ipairs(PieceText.FILTERS) do
     self:on_click(panel[button], function() self:show_filter(index) end)
   end
   self:listen(self.list.OnSelectClick, self.describe)
@@ -26,14 +25,7 @@ function Forging:OnClose()
   self.list:Dispose()
 end
 
-function Forging:show_filter(index)
-  for other = 1, #FILTERS do self.panel["objXiaoBiao" .. other]:SetActive(other == index) end
-  if index == 1 then
-    self.list:LoadAllZBItem(self.panel.sorcTf)
-  else
-    self.list:LoadOneZBItem(self.panel.sorcTf, index - 2)
-  end
-end
+function Forging:show_filter(index) PieceText.show_filter(self.panel, self.list, index) end
 
 function Forging:describe(id)
   local piece = QLZhuangBeiDataManager.Instance:GetData(id)
