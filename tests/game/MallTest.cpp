@@ -2,8 +2,6 @@
 #include "FrameWork/ui/UIManagerTools.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
-#include "devserver/Inventory.h"
-#include "devserver/Player.h"
 #include "game/characters/spirits/QLYuanShengManager.h"
 #include "game/economy/mall/MallDialogs.h"
 #include "game/economy/mall/MallMessages.h"
@@ -312,27 +310,9 @@ TEST_F(MallReplies, ThePoolPageShowsExactlyThreeAndForgetsTheStateOnceGone) {
 }
 
 /// The server's answers, with the user's own id in front.
-class MallServer : public ServerTest {
+class MallServer : public UserServerTest {
  protected:
-  void SetUp() override {
-    peer = Connect();
-    uid = std::to_string(LogIn(*peer));
-  }
-
-  std::vector<std::string> Ask(int subCode, const std::string& fields = "") {
-    return Summaries(ServerTest::Ask(
-        *peer, {op::Mall, subCode, fields.empty() ? Value(std::stoi(uid)) : Value(uid + ";" + fields)}));
-  }
-
-  void Give(int id, int count) {
-    std::vector<NetMsg> outbox;
-    devserver::Player player(server.GetWorld(), std::stoi(uid), outbox);
-    player.Record<devserver::Inventory>().Change(id, count);
-    player.Save();
-  }
-
-  std::unique_ptr<ClientPeer> peer;
-  std::string uid;
+  MallServer() : UserServerTest(op::Mall) {}
 };
 
 TEST_F(MallServer, RefusalsChangeNothing) {

@@ -1,6 +1,4 @@
 #include "FrameWork/ui/RemindMsgManager.h"
-#include "devserver/Inventory.h"
-#include "devserver/Player.h"
 #include "engine/ui/Text.h"
 #include "game/characters/CharacterMessages.h"
 #include "game/characters/partners/QLHongYinManager.h"
@@ -201,27 +199,11 @@ TEST_F(SealReplies, CountsAreReadByLevelAndTheCountdownRunsOnlyWhileCultivating)
 }
 
 /// The server's answers, by request, with the user's own id in front.
-class SealServer : public ServerTest {
+class SealServer : public UserServerTest {
  protected:
-  void SetUp() override {
-    peer = Connect();
-    uid = std::to_string(LogIn(*peer));
-  }
+  SealServer() : UserServerTest(op::Partners) {}
 
-  std::vector<std::string> Ask(int subCode, const std::string& fields = "") {
-    return Summaries(ServerTest::Ask(
-        *peer, {op::Partners, subCode, fields.empty() ? Value(std::stoi(uid)) : Value(uid + ";" + fields)}));
-  }
-
-  void GiveScrolls(int count) {
-    std::vector<NetMsg> outbox;
-    devserver::Player player(server.GetWorld(), std::stoi(uid), outbox);
-    player.Record<devserver::Inventory>().Change(item::AncientScroll, count);
-    player.Save();
-  }
-
-  std::unique_ptr<ClientPeer> peer;
-  std::string uid;
+  void GiveScrolls(int count) { Give(item::AncientScroll, count); }
 };
 
 TEST_F(SealServer, ACultivationIsRefusedUnlessAnOwnedImmortalPartnerIsIdle) {

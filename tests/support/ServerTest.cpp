@@ -1,5 +1,8 @@
 #include "support/ServerTest.h"
 
+#include "devserver/Inventory.h"
+#include "devserver/Player.h"
+
 #include "platform/Json.h"
 #include "services/account/AccountMessages.h"
 
@@ -42,6 +45,23 @@ std::vector<NetMsg> ServerTest::Received(ClientPeer& peer) {
 
 Value ServerTest::Credentials(const std::string& account, const std::string& password) {
   return MakeRef<LoginDataDto>(LoginDataDto{.accountStr = account, .passwrodStr = password});
+}
+
+void UserServerTest::SetUp() {
+  peer = Connect();
+  uid = std::to_string(LogIn(*peer));
+}
+
+std::vector<std::string> UserServerTest::Ask(int subCode, const std::string& fields) {
+  return Summaries(
+      ServerTest::Ask(*peer, {opCode_, subCode, fields.empty() ? Value(std::stoi(uid)) : Value(uid + ";" + fields)}));
+}
+
+void UserServerTest::Give(int id, int count) {
+  std::vector<NetMsg> outbox;
+  devserver::Player player(server.GetWorld(), std::stoi(uid), outbox);
+  player.Record<devserver::Inventory>().Change(id, count);
+  player.Save();
 }
 
 }  // namespace qiluan

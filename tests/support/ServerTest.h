@@ -31,4 +31,22 @@ class ServerTest : public EngineTest {
   devserver::InProcessServer server{{.data = folder / "server"}};
 };
 
+/// A user logged in to the server, asking requests of one opcode with the user's own id in front.
+class UserServerTest : public ServerTest {
+ protected:
+  explicit UserServerTest(int opCode) : opCode_(opCode) {}
+  void SetUp() override;
+
+  /// Sends `subCode` with the user id alone, or followed by ";" and `fields`, and gives what came back.
+  std::vector<std::string> Ask(int subCode, const std::string& fields = "");
+  /// Changes what the user holds of an item, as the server keeps it.
+  void Give(int id, int count);
+
+  std::unique_ptr<ClientPeer> peer;
+  std::string uid;
+
+ private:
+  int opCode_;
+};
+
 }  // namespace qiluan
