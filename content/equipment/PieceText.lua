@@ -1,7 +1,7 @@
 -- What the equipment and forging windows share of the pieces: their filters by kind, and what they say of one.
 local PieceText = {}
 
---- The filter buttons, all pieces first, then the kinds from 0: weapon, head, chest, feet, ring, artefact.
+--- The filter buttons: all pieces first, then one for each kind, in the order of the slots.
 PieceText.FILTERS = { "btnQuanBu", "btnWuQi", "btnTouBu", "btnXiongBu", "btnJiaoBu", "btnJieZhi", "btnFaQi" }
 
 --- Marks the filter `index` of `panel` and shows its pieces in `list`, a list of either window.

@@ -3,7 +3,6 @@ local PieceText = import("PieceText")
 
 local Equipment = Window.define("UIQLZhuangBeiPanel")
 
--- "All", then one filter for each kind, in the order of the slots.
 local WORN, EMPTY = UIZBMapSelectItem.Worn, UIZBMapSelectItem.Empty
 
 local function is_owned(id)

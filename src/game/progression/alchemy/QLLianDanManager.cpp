@@ -52,9 +52,9 @@ void QLLianDanManager::Produce(int pillId, int slot, int reportSubCode) {
   if (!production) return;
 
   const int amount = Affordable(pillId, production->LingHeTimeCount);
-  if (!HasIndex(slotSpend_, slot)) slotSpend_.resize(slot + 1);
+  Spend& spend = SpendOf(slot);
   for (const auto& [material, each] : QLDanYaoDataManager::Instance().GetDanYaoCaiLiaoDic(pillId)) {
-    slotSpend_[slot][material] += SaturatingMultiply(amount, std::max(each, 0));
+    spend[material] += SaturatingMultiply(amount, std::max(each, 0));
     QLPropManager::Instance().ShowWithUnreported(material);
   }
   const int total = SaturatingAdd(danLuCatchMap[slot], amount);
@@ -67,9 +67,13 @@ void QLLianDanManager::Produce(int pillId, int slot, int reportSubCode) {
   OnDanYaoAddStrClick.Raise(JoinFields(pillId, slot, amount));
 }
 
-void QLLianDanManager::Report(int pillId, int slot, int reportSubCode, int total) {
+QLLianDanManager::Spend& QLLianDanManager::SpendOf(int slot) {
   if (!HasIndex(slotSpend_, slot)) slotSpend_.resize(slot + 1);
-  reported_.push_back({pillId, total, std::exchange(slotSpend_[slot], {})});
+  return slotSpend_[slot];
+}
+
+void QLLianDanManager::Report(int pillId, int slot, int reportSubCode, int total) {
+  reported_.push_back({pillId, total, std::exchange(SpendOf(slot), {})});
   SendUserFields(op::Alchemy, reportSubCode, fmt::format("{},{}", slot, total));
 }
 

@@ -73,6 +73,8 @@ class QLLianDanManager : public Singleton<QLLianDanManager> {
 
   void Produce(int pillId, int slot, int reportSubCode);
   void Report(int pillId, int slot, int reportSubCode, int total);
+  /// What the slot's pills since its last report have cost.
+  Spend& SpendOf(int slot);
   /// How many of `amount` pills the materials pay for.
   int Affordable(int pillId, int amount) const;
 
