@@ -34,6 +34,16 @@ void StoreLearntSkills(int partnerId, const std::vector<int>& skills) {
   }
 }
 
+namespace {
+
+/// A partner's learnt skills, "0" for none: into its owned record, which its next fighter reads, and to the loadout.
+void TakePartnerSkills(int partnerId, std::string_view learnt) {
+  StoreLearntSkills(partnerId, learnt == None ? std::vector<int>() : SkillIds(learnt));
+  Powers().OnHuoBanSkillDataChange(partnerId, learnt);
+}
+
+}  // namespace
+
 void QLShengTongHandler::OnReceive(int subCode, const Value& value) {
   switch (subCode) {
     case powers::Books:
@@ -50,12 +60,8 @@ void QLShengTongHandler::OnReceive(int subCode, const Value& value) {
 // "0" keeps the books held: only a count of 0 takes one away.
 void QLShengTongHandler::R2CGetAllShengTongData(std::string_view text) {
   if (text == None) return;
-  OrderedMap<int, int> counts;
-  for (const std::string_view entry : Split(text, ';')) {
-    if (const auto fields = TrySplit<2>(entry, ',')) counts.try_emplace(ParseInt((*fields)[0]), ParseInt((*fields)[1]));
-  }
   QLShengTongManager::Books books;
-  for (const auto& [id, count] : counts) {
+  for (const auto& [id, count] : ParseIntPairs(text, ';')) {
     if (const auto row = QLShengTongDataManager::Instance().GetData(id)) {
       row->Count = count;
       books.push_back(row);
@@ -75,9 +81,7 @@ void QLShengTongHandler::R2CChangeShengTongData(std::string_view text) {
     if (!skills.empty()) QLUserPerManager::Instance().ServerSetSkill(skills);
     Powers().SetAddSkillMapNowAction(std::move(skills));
   } else {
-    const std::string_view learnt = (*fields)[1];
-    StoreLearntSkills(id, learnt == None ? std::vector<int>() : SkillIds(learnt));
-    Powers().OnHuoBanSkillDataChange(id, learnt);
+    TakePartnerSkills(id, (*fields)[1]);
   }
   Powers().GetAllYongYouShengTongData();
 }
@@ -138,10 +142,7 @@ void LearntSkillsHandler::S2CGetAddSkillOneShengTong(std::string_view text) {
   if (!fields) return;
   const int id = ParseInt((*fields)[0]);
   const std::string_view learnt = (*fields)[1];
-  if (id != PlayerId) {
-    StoreLearntSkills(id, learnt == None ? std::vector<int>() : SkillIds(learnt));
-    return Powers().OnHuoBanSkillDataChange(id, learnt);
-  }
+  if (id != PlayerId) return TakePartnerSkills(id, learnt);
   if (learnt == None) return;
   auto skills = SkillIds(learnt);
   if (!skills.empty()) QLUserPerManager::Instance().ServerSetSkill(skills);
