@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 #include "base/Event.h"
 #include "engine/input/Handlers.h"
 #include "engine/ui/Widget.h"
@@ -37,6 +39,13 @@ class Button : public Control {
   std::string action;  ///< For `CallAction` after the listeners; empty for none.
   DESCRIBE(Button, (Control), onClick, action)
 };
+
+/// Takes `owner`'s click listeners off each of the buttons that is there.
+inline void RemoveListeners(const Object* owner, std::initializer_list<Handle<Button>> buttons) {
+  for (const auto& button : buttons) {
+    if (button) button->onClick.Remove(owner);
+  }
+}
 
 /// Of the toggles below its node, at most one is on.
 class ToggleGroup : public Component {

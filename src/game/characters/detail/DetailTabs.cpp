@@ -28,12 +28,6 @@ namespace {
 
 int ShownId() { return QLHuoBanSelectManager::Instance().CurMainHuoBanId; }
 
-void RemoveListeners(const Object* owner, std::initializer_list<Handle<Button>> buttons) {
-  for (const auto& button : buttons) {
-    if (button) button->onClick.Remove(owner);
-  }
-}
-
 /// Shows mark `index` alone.
 void Mark(const std::vector<Handle<Node>>& marks, int index) {
   for (size_t i = 0; i < marks.size(); ++i) {

@@ -149,9 +149,7 @@ void QLXianLvLieDuiObj::Dispose() {
   StopRoutine(countDown_);
   countDown_ = RoutineId::None;
   mapSp.Clear();
-  for (const auto& button : {btnChuFa, btnLingQu}) {
-    if (button) button->onClick.Remove(this);
-  }
+  RemoveListeners(this, {btnChuFa, btnLingQu});
   for (const auto& button : btnReturns) {
     if (button) button->onClick.Remove(this);
   }

@@ -20,12 +20,6 @@ QLHongYinManager& Seals() { return QLHongYinManager::Instance(); }
 
 void Click() { AudioManager::Instance().PlayBtn(sound::Click); }
 
-void RemoveListeners(const Object* owner, std::initializer_list<Handle<Button>> buttons) {
-  for (const auto& button : buttons) {
-    if (button) button->onClick.Remove(owner);
-  }
-}
-
 }  // namespace
 
 void QLHongYinItemA::Init() {

@@ -25,12 +25,6 @@ QLYuanShengManager& Spirits() { return QLYuanShengManager::Instance(); }
 
 void CloseWindow() { UIManagerTools::Instance().CloseUIQLShangChengItemPanel(); }
 
-void RemoveListeners(const Object* owner, std::initializer_list<Handle<Button>> buttons) {
-  for (const auto& button : buttons) {
-    if (button) button->onClick.Remove(owner);
-  }
-}
-
 }  // namespace
 
 void QLShowSCItemA::Init(int idSCM, int wpIDM, int gmIdM, std::string name, std::string wuPathM, int wuCount,

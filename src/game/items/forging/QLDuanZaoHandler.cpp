@@ -19,11 +19,8 @@ namespace {
 
 /// "code;value", or nothing, with the raw text logged.
 std::optional<int> CodeOf(std::string_view text) {
-  const auto fields = TrySplit<2>(text, ';');
-  if (!fields) {
-    LogError("{}", text);
-    return std::nullopt;
-  }
+  const auto fields = SplitExactly<2>(text, ';', "");
+  if (!fields) return std::nullopt;
   return ParseInt(fields->front());
 }
 
