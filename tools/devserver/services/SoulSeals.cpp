@@ -57,13 +57,19 @@ bool Owns(Request& request, int id) {
   return std::ranges::find(characters, id, &Character::id) != characters.end();
 }
 
+/// How many seals of each level are held, the lowest first.
+std::vector<int> SealCounts(const Inventory& inventory) {
+  std::vector<int> counts;
+  for (int level = 1; level <= seals::Levels; ++level)
+    counts.push_back(SaturateToInt(inventory.Count(SealItem(level))));
+  return counts;
+}
+
 std::string State(Request& request) {
   auto& player = request.User();
   const auto& state = player.Record<SoulSeals>();
   const auto& inventory = player.Record<Inventory>();
-  std::vector<int> counts;
-  for (int level = 1; level <= seals::Levels; ++level)
-    counts.push_back(SaturateToInt(inventory.Count(SealItem(level))));
+  const std::vector<int> counts = SealCounts(inventory);
   std::vector<std::string> levels;
   for (const Character& partner : player.Record<Party>().characters) {
     if (IsImmortal(request, partner.id)) levels.push_back(fmt::format("{},{}", partner.id, state.LevelOf(partner.id)));
@@ -108,7 +114,7 @@ void Claim(Request& request) {
   auto& player = request.User();
   auto& state = player.Record<SoulSeals>();
   if (!state.isCultivating || state.SecondsLeft(request.world) > 0) throw Error("no cultivation is over");
-  const int count = state.mode == seals::ImmortalSpirit ? 4 : state.mode == seals::Purgatory ? 2 : 1;
+  const int count = SealsOfMode(state.mode);
   state.isCultivating = false;
   state.mode = seals::Normal;
   state.shortenings = 0;
@@ -130,9 +136,7 @@ void Combine(Request& request) {
   GrantItem(player, item::AncientScroll, -seals::CombineScrolls);
   GrantItem(player, SealItem(level), -2);
   GrantItem(player, SealItem(level + 1), 1);
-  std::vector<int> counts;
-  for (int held = 1; held <= seals::Levels; ++held) counts.push_back(SaturateToInt(inventory.Count(SealItem(held))));
-  answer(seals::Combined, fmt::format("{}/{}", level + 1, Join(counts, ",")));
+  answer(seals::Combined, fmt::format("{}/{}", level + 1, Join(SealCounts(inventory), ",")));
 }
 
 void Raise(Request& request) {

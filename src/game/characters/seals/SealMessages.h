@@ -56,4 +56,7 @@ NAMED_CONSTANTS(seals,
   (CombineScrolls, 10))
 // clang-format on
 
+/// The seals that a cultivation of `mode` yields.
+constexpr int SealsOfMode(int mode) { return mode == seals::ImmortalSpirit ? 4 : mode == seals::Purgatory ? 2 : 1; }
+
 }  // namespace qiluan

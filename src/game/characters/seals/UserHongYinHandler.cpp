@@ -114,8 +114,7 @@ void UserHongYinHandler::R2CHongYinSuoDuanTime(std::string_view text) {
 
 // The server's payload is not read: the count follows the mode that this client holds.
 void UserHongYinHandler::R2CHongYinLingQuJiangLi() {
-  const int mode = Seals().moshiC;
-  ShowSeals(mode == seals::ImmortalSpirit ? 4 : mode == seals::Purgatory ? 2 : 1);
+  ShowSeals(SealsOfMode(Seals().moshiC));
   Seals().NeedUpdateAllData();
 }
 
