@@ -35,4 +35,7 @@ struct Inventory {
 /// Changes a count and tells the client the new one.
 void GrantItem(Player& player, int id, int64_t amount);
 
+/// What is held, as "id,count" entries joined by ';', or "0" when nothing is.
+std::string HeldText(const std::vector<Holding>& holdings);
+
 }  // namespace qiluan::devserver

@@ -32,11 +32,13 @@ std::string LearntText(Request& request, int character) {
   return skills.empty() ? "0" : Join(skills, "/");
 }
 
+std::vector<int> Loadout(std::vector<int> defaults, const std::vector<int>& learnt) {
+  defaults.insert(defaults.end(), learnt.begin(), learnt.end());
+  return Distinct(defaults);
+}
+
 std::string PlayerSkillsText(Request& request) {
-  auto skills = DefaultSkillsOf(request, PlayerId);
-  const auto& learnt = request.User().Record<Learning>().LearntBy(PlayerId);
-  skills.insert(skills.end(), learnt.begin(), learnt.end());
-  return Join(Distinct(skills), "/");
+  return Join(Loadout(DefaultSkillsOf(request, PlayerId), request.User().Record<Learning>().LearntBy(PlayerId)), "/");
 }
 
 std::string SkillsText(Request& request, int character) {

@@ -32,6 +32,8 @@ struct Learning {
 std::vector<int> DefaultSkillsOf(Request& request, int character);
 /// The skills a character learnt, as a list between '/', or "0" for none.
 std::string LearntText(Request& request, int character);
+/// The default skills, then the learnt ones, each once.
+std::vector<int> Loadout(std::vector<int> defaults, const std::vector<int>& learnt);
 /// The player's whole list: its default skills, then those it learnt.
 std::string PlayerSkillsText(Request& request);
 /// What the client is told of a character's skills: the player's whole list, or what a partner learnt.

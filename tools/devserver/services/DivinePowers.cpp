@@ -14,19 +14,6 @@
 namespace qiluan::devserver {
 namespace {
 
-std::string Books(const Learning& learning) {
-  std::vector<std::string> entries;
-  for (const Holding& held : learning.books) {
-    if (held.count > 0) entries.push_back(fmt::format("{},{}", held.id, held.count));
-  }
-  return entries.empty() ? "0" : Join(entries, ";");
-}
-
-std::vector<int> Loadout(std::vector<int> defaults, const std::vector<int>& learnt) {
-  defaults.insert(defaults.end(), learnt.begin(), learnt.end());
-  return Distinct(defaults);
-}
-
 int SkillType(Request& request, int skill) {
   return request.world.tables.Row<QLSkillDataConfig>(&QLSkillData::SkillId, skill).SkillType;
 }
@@ -110,7 +97,7 @@ void Replicate(Request& request) {
 void ServeDivinePowers(Request& request) {
   switch (request.subCode) {
     case powers::AskBooks:
-      return request.Reply(Books(request.User().Record<Learning>()));
+      return request.Reply(HeldText(request.User().Record<Learning>().books));
     case powers::SpendBook:
       return SpendBook(request);
     case powers::Replicate:

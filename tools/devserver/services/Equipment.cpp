@@ -40,12 +40,8 @@ void Wear(Request& request, Armoury& armoury) {
 void ServeEquipment(Request& request) {
   auto& armoury = request.User().Record<Armoury>();
   switch (request.subCode) {
-    case equipment::AskOwned: {
-      std::vector<Holding> held = armoury.spare.holdings;
-      std::erase_if(held, [](const Holding& piece) { return piece.count <= 0; });
-      return request.Reply(
-          ListOrZero(held, [](const Holding& piece) { return fmt::format("{},{}", piece.id, piece.count); }));
-    }
+    case equipment::AskOwned:
+      return request.Reply(HeldText(armoury.spare.holdings));
     case equipment::AskAllWorn:
       return request.Reply(ListOrZero(armoury.outfits, &Outfit::Text));
     case equipment::AskWorn:

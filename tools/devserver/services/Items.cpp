@@ -55,6 +55,14 @@ void Inventory::StartNew(World&) {
       {{item::FirstMaterial, 10}, {item::FirstMaterial + 1, 5}, {item::NascentPill, 120}, {item::ClearPill, 1}});
 }
 
+std::string HeldText(const std::vector<Holding>& holdings) {
+  std::vector<std::string> entries;
+  for (const Holding& held : holdings) {
+    if (held.count > 0) entries.push_back(fmt::format("{},{}", held.id, held.count));
+  }
+  return entries.empty() ? "0" : Join(entries, ";");
+}
+
 int64_t Inventory::Count(int id) const {
   const auto holding = std::ranges::find(holdings, id, &Holding::id);
   return holding == holdings.end() ? 0 : holding->count;
