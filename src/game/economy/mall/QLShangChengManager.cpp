@@ -52,15 +52,9 @@ void QLShangChengManager::SetBiLi(std::string_view text) {
   if (allMap.empty()) LogError("获取比例数据错误...");
 }
 
+// Skipping what it cannot read and keeping the first of a repeated id, the list is never refused.
 void QLShangChengManager::SetCounts(std::string_view text) {
-  OrderedMap<int, int> counts;
-  ReadEachEntry(text, PairList, [&](EntryFields fields) {
-    const auto id = TryParse<int>(fields[0]);
-    const auto count = TryParse<int>(fields[1]);
-    if (id && count) counts.try_emplace(*id, *count);
-    return id && count;
-  });
-  allShangChengMap = std::move(counts);
+  allShangChengMap = *ReadEntryMap(text, PairList, TryIntPair);
 }
 
 std::vector<QLShangChengData> QLShangChengManager::GetAllMap(int pageId) const {
