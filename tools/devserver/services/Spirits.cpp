@@ -35,14 +35,6 @@ struct Spirits {
   DESCRIBE(Spirits, (), pool, owned, refillAt, day, refreshesLeft, lastId)
 };
 
-int Price(int quality) {
-  constexpr int prices[] = {10000, 1000, 2000, 4000, 6000};
-  return quality >= 1 && quality <= 4 ? prices[quality] : prices[0];
-}
-
-/// With n refreshes left, as the pool page shows it.
-int RefreshPrice(int left) { return left >= 2 && left <= 10 ? 11000 - 1000 * left : 10000; }
-
 Spirit NewSpirit(Request& request, Spirits& state) {
   auto& random = request.world.random;
   Spirit spirit{.id = ++state.lastId};
@@ -102,7 +94,7 @@ void Refresh(Request& request) {
   auto& state = Current(request);
   const auto answer = [&](int code) { request.Reply(JoinFields(code, 0)); };
   if (state.refreshesLeft < 1) return answer(mall_result::NoRefreshesLeft);
-  if (!PayGold(request.User(), RefreshPrice(state.refreshesLeft))) return answer(mall_result::RefreshLacksGold);
+  if (!PayGold(request.User(), SpiritRefreshPrice(state.refreshesLeft))) return answer(mall_result::RefreshLacksGold);
   --state.refreshesLeft;
   Refill(request, state);
   answer(mall_result::Refreshed);
@@ -116,7 +108,7 @@ void Buy(Request& request) {
   if (!place) return answer(mall_result::BadPurchase);
   if (*place < 0 || *place >= std::ssize(state.pool)) return answer(mall_result::BadPoolIndex);
   if (std::ssize(state.owned) >= spirits::StoreSize) return answer(mall_result::StoreFull);
-  if (!PayGold(request.User(), Price(state.pool[*place].quality))) return answer(mall_result::SpiritLacksGold);
+  if (!PayGold(request.User(), SpiritPrice(state.pool[*place].quality))) return answer(mall_result::SpiritLacksGold);
   Spirit bought = state.pool[*place];
   state.owned.push_back(bought);
   state.pool[*place] = NewSpirit(request, state);  // the pool always holds three

@@ -110,19 +110,7 @@ std::vector<QLYuanShengData> QLYuanShengManager::GetYongYouYuanShengKongXianData
   return free;
 }
 
-int QLYuanShengManager::GetYuanShengGoldByPingZhi(int quality) const {
-  switch (quality) {
-    case 1:
-      return 1000;
-    case 2:
-      return 2000;
-    case 3:
-      return 4000;
-    case 4:
-      return 6000;
-  }
-  return 10000;
-}
+int QLYuanShengManager::GetYuanShengGoldByPingZhi(int quality) const { return SpiritPrice(quality); }
 
 void QLYuanShengManager::OnSelectYuanShengYes() const {
   SendUserFields(op::Mall, mall::AttachSpirit, QLHuoBanSelectManager::Instance().CurMainHuoBanId, CurShowIdIndex);

@@ -107,4 +107,13 @@ NAMED_CONSTANTS(spirits,
   (FirstId, 100000))  // spirit ids lie above every item id
 // clang-format on
 
+/// The gold spirit stones a spirit of `quality` costs.
+constexpr int SpiritPrice(int quality) {
+  constexpr int prices[] = {10000, 1000, 2000, 4000, 6000};
+  return quality >= 1 && quality <= 4 ? prices[quality] : prices[0];
+}
+
+/// The gold spirit stones that a paid refresh of the pool costs, with `left` refreshes left.
+constexpr int SpiritRefreshPrice(int left) { return left >= 2 && left <= 10 ? 11000 - 1000 * left : 10000; }
+
 }  // namespace qiluan

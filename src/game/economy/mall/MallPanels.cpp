@@ -177,7 +177,7 @@ void QLShangChengObj2::OnClickA(int index) {
 
 void QLShangChengObj2::OnOneItemClick() { UIManagerTools::Instance().OpenUIQLShangChengItemPanel(); }
 
-int QLShangChengObj2::RefreshPrice(int left) { return left >= 2 && left <= 10 ? 11000 - 1000 * left : 10000; }
+int QLShangChengObj2::RefreshPrice(int left) { return SpiritRefreshPrice(left); }
 
 void QLShangChengObj2::Update() {
   timeA += DeltaTime();
