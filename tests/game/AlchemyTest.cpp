@@ -239,7 +239,7 @@ TEST_F(AlchemyServer, KeepsAssignmentsAcrossSwitchesAndRefusesWhatThePlayerLacks
   // A new account's 500 stones and 500 cores pay for 20 nascent pills at 12 and 6, then for 26 foundation pills of
   // the many reported at 10 and 5, and for nothing more.
   EXPECT_THAT(ask(10, "3,20"), ElementsAre("6/7 0,260", "6/3 0,380", "9/13 0,140"));
-  EXPECT_THAT(ask(2, "0,100000000"), ElementsAre("6/7 0,0", "6/3 0,250", "9/3 0,166"));
+  EXPECT_THAT(ask(2, "0,100000000"), ElementsAre("6/7 0,0", "6/3 0,250", "9/3 0,116"));
   EXPECT_THAT(ask(10, "3,-50"), ElementsAre("6/7 0,0", "6/3 0,250", "9/13 0,140"));
   EXPECT_THAT(Summaries(Ask(*peer, {op::Alchemy, 12, uid})), ElementsAre("9/13 0,140"));
 }

@@ -245,17 +245,17 @@ class SpiritPoolService : public ServerTest {
 
 TEST_F(SpiritPoolService, APointTakesAPillAndTenBreakthroughsMakeARealm) {
   EXPECT_THAT(Say(8, ";1000"), ElementsAre("8/7 0"));
-  EXPECT_THAT(Say(6, ";-5"), ElementsAre("8/7 0", "6/8 0,140"));
-  EXPECT_THAT(Say(6, ";50"), ElementsAre("8/7 50", "6/8 0,90"));
+  EXPECT_THAT(Say(6, ";-5"), ElementsAre("8/7 0", "6/8 0,90"));
+  EXPECT_THAT(Say(6, ";50"), ElementsAre("8/7 50", "6/8 0,40"));
   EXPECT_THAT(Say(8, ";1000"), ElementsAre("8/7 50"));
 
   // The kills' stones and cores pay the furnace for the pills of the rest of the realm's ten breakthroughs of 120.
   Ask(*peer, {op::Items, items::ReportStones, JoinFields(user, 20000)});
   Ask(*peer, {op::Items, items::ReportCores, JoinFields(user, 10000)});
   Ask(*peer, {op::Alchemy, alchemy::ReportFoundationPills, fmt::format("{};0,1150", user)});
-  EXPECT_THAT(Say(6, ";5000"), ElementsAre("8/7 1290", "6/8 0,0"));
+  EXPECT_THAT(Say(6, ";5000"), ElementsAre("8/7 1240", "6/8 0,0"));
   for (int i = 0; i < 9; ++i) Say(8, ";1000");
-  EXPECT_THAT(Say(8, ";1000"), ElementsAre("8/9 1000,2,1", "8/7 90"));
+  EXPECT_THAT(Say(8, ";1000"), ElementsAre("8/9 1000,2,1", "8/7 40"));
   EXPECT_THAT(Say(14, ";1000"), ElementsAre("8/15 1000;480"));
   // A new account has one clear pill.
   EXPECT_THAT(Say(12, ";1000"), ElementsAre("8/9 1000,2,2", "6/9 2039;0,0"));

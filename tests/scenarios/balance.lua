@@ -1,14 +1,10 @@
 -- The first hour of a new account, played by taps: auto-challenge on, the player cultivating in the pool and breaking
--- through whenever the pool says so. The first breakthrough comes early, the later ones slow down, floor 50 holds
--- until the second realm, and a fight that neither side can win still ends.
+-- through whenever the pool says so. The first breakthrough comes early, each later one takes longer than the one
+-- before, floor 50 holds until the second realm, and a fight that neither side can win still ends.
 local expect = require("support.expect")
 local Field, Pool, Breakthrough = "UIQLMLFightPanel", "UIQLLingChiXiuLianPanel", "UIQLHuoBanShengJiPanel"
 local PLAYER = character.Player
 local WALL, MINUTE = 50, 60
--- The kills' loot reaches the server every sixty kills, and becomes cultivation there through the furnace, ten pills
--- a period of 9 s, and the pool, ten points a period of 10 s, each reported in batches or when the pills run short: a
--- breakthrough follows the loot that pays for it by up to four minutes.
-local BATCH = 240
 
 local function floor() return QLMoLingZhanChangManager.Instance:GetCengShu() end
 local function player() return QLHuoBanManager.Instance:GetPlayerAtr(PLAYER) end
@@ -48,20 +44,14 @@ expect.equal(#times, 10, shape)
 assert(times[1] <= 5 * MINUTE, "the first breakthrough is late: " .. shape)
 assert(times[10] >= 40 * MINUTE and times[10] <= 70 * MINUTE, "the second realm is off its hour: " .. shape)
 assert(top <= WALL, "the wall gave way in the first realm: " .. shape)
--- Each breakthrough takes about as long as the one before or longer, and the last ones clearly longer than the first.
+-- Each breakthrough opens floors whose enemies take longer to kill for the same loot.
 local gaps = { times[1] }
 for index = 2, #times do
   gaps[index] = times[index] - times[index - 1]
-  assert(gaps[index] >= gaps[index - 1] - BATCH, "breakthrough " .. index .. " came sooner: " .. shape)
+  assert(gaps[index] > gaps[index - 1], "breakthrough " .. index .. " came no later than the one before: " .. shape)
 end
-local function mean(from, to)
-  local sum = 0
-  for index = from, to do sum = sum + gaps[index] end
-  return sum / (to - from + 1)
-end
-assert(mean(8, 10) > mean(1, 3) + BATCH / 2, "the later breakthroughs take no longer: " .. shape)
 
--- The second realm opens the wall: the player, who fell there again and again, comes back with its values.
+-- The second realm opens the rest of the first realm's floors, and the party climbs on.
 expect.eventually(function()
   keep_climbing()
   return floor() > WALL + 10

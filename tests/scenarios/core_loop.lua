@@ -1,4 +1,4 @@
--- The whole game, by taps and drags: pills feed cultivation, which buys the realm that wins a floor.
+-- The whole game, by taps and drags: pills feed cultivation, which buys the realm that opens a floor.
 local alchemy = require("support.alchemy")
 local expect = require("support.expect")
 
@@ -66,15 +66,21 @@ tap(Seats, "btnSave")
 expect.eventually(function() return QLLingChiManager.Instance:IsXiuWeiUp(PLAYER) end, 10 * MINUTE)
 tap(Pool, "btnReturn")
 
--- Furnace and pool work on meanwhile.
+-- Furnace and pool work on meanwhile, until the player's realm opens no further floor.
 climb(math.huge)
 local wall = floor() + 1
 local fed = QLLingChiManager.Instance:GetXiuWeiById(PLAYER) + QLLingChiManager.Instance:GetXiuWeiById(PARTNER)
 assert(fed + pills() > first_pills, "the furnace feeds the pool")
 
--- The loot feeds both, so that the partner alone is soon enough in the second realm to win the floor.
+-- The loot feeds both: the partner comes to the second realm, and the player's next sub-level opens the floor.
 open_pool()
 reach_second_realm(0, PARTNER)
+local before = standing(PLAYER)
+tap(Pool, "touXiangScoreTf/1")
+expect.eventually(function() return find(Breakthrough, "btnTuPo").interactable end, 20 * MINUTE)
+tap(Breakthrough, "btnTuPo")
+expect.eventually(function() return standing(PLAYER).sub_level == before.sub_level + 1 end)
+tap(Breakthrough, "btnClose")
 tap(Pool, "btnReturn")
 local player_standing = standing(PLAYER)
 climb(wall)

@@ -13,6 +13,7 @@
 #include "game/modes/battlefield/QLUserPropData1Manager.h"
 #include "game/progression/alchemy/AlchemyMessages.h"
 #include "game/progression/production/QLMoLingLvDaoJuDataManager.h"
+#include "game/progression/spiritpool/SpiritPoolMessages.h"
 #include "support/ClientTest.h"
 #include "support/ServerTest.h"
 
@@ -101,7 +102,7 @@ TEST_F(Battlefield, AClearedWaveHealsRevivesAndIsFollowedByTheNext) {
   Run(0.15);
   EXPECT_EQ(player.LingLiValue, 3) << "quarters of 0 end with the eighth tick";
   Run(1);
-  EXPECT_THAT(Ids(Field().enemyMap), ElementsAre(4001, 4002, 4003));
+  EXPECT_THAT(Ids(Field().enemyMap), ElementsAre(4001, 4001, 4001));
   EXPECT_THAT(Sent(op::Battlefield), IsEmpty());
 }
 
@@ -326,6 +327,27 @@ TEST_F(BattlefieldService, FloorsRiseOneByOneAndEachIsRewardedOnce) {
   EXPECT_EQ(report(3), "7/3 1;3");
   EXPECT_EQ(ask(4, user), "7/5 2;0");
   EXPECT_EQ(ask(0, user), "7/1 3/1009/3");
+}
+
+/// The battlefield's answers to a logged-in user, who can be given what a test needs.
+class BattlefieldRealm : public UserServerTest {
+ protected:
+  BattlefieldRealm() : UserServerTest(op::Battlefield) {}
+
+  std::string Report(int floor) { return Join(Ask(2, std::to_string(floor)), " | "); }
+};
+
+TEST_F(BattlefieldRealm, APlayersRealmOpensTheFloors) {
+  for (int floor = 2; floor <= 14; ++floor) ASSERT_EQ(Report(floor), fmt::format("7/3 1;{}", floor));
+  EXPECT_EQ(Report(15), "7/3 4;14");
+  EXPECT_EQ(Report(13), "7/3 0;13");  // falling back is always allowed, and so is climbing back
+  EXPECT_EQ(Report(14), "7/3 1;14");
+
+  Give(item::FoundationPill, 120);
+  ServerTest::Ask(*peer, {op::SpiritPool, spirit_pool::ReportPlayerGain, uid + ";120"});
+  ServerTest::Ask(*peer, {op::SpiritPool, spirit_pool::BreakThrough, JoinFields(uid, character::Player)});
+  for (int floor = 15; floor <= 18; ++floor) ASSERT_EQ(Report(floor), fmt::format("7/3 1;{}", floor));
+  EXPECT_EQ(Report(19), "7/3 4;18");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include "devserver/Party.h"
 #include "devserver/Request.h"
 #include "devserver/Services.h"
+#include "game/characters/Attributes.h"
 #include "game/items/ItemIds.h"
 #include "game/modes/battlefield/BattlefieldMessages.h"
 #include "game/modes/battlefield/QLMoLingGKDataManager.h"
@@ -26,9 +27,20 @@ std::string State(Player& player) {
   return fmt::format("{}/{}/{}", progress.floor, Join(player.Record<Party>().lineUp, ";"), progress.claimedFloor);
 }
 
-/// A player climbs one floor at a time, however fast, and may fall any way.
-FloorCode MoveTo(FloorProgress& progress, int floor) {
+constexpr int FloorsPerRealm = 100, FloorsOpenToARealm = 10, FloorsPerSubLevel = 4;
+
+/// The first ten floors of a realm's hundred are open to all of it, each sub-level opens four more, so that the tenth
+/// reaches the fiftieth, and the rest open with the next realm: a breakthrough is what lets the climb go on.
+int HighestOpenFloor(const Character& player) {
+  const int64_t floor = int64_t{FloorsPerRealm} * (player.realm - 1) + FloorsOpenToARealm +
+                        int64_t{FloorsPerSubLevel} * player.subLevel;
+  return static_cast<int>(std::min<int64_t>(floor, TopFloor));
+}
+
+/// A player climbs one floor at a time, however fast, as far as the realm allows, and may fall any way.
+FloorCode MoveTo(FloorProgress& progress, const Character& player, int floor) {
   if (floor < FirstFloor || floor > std::min(progress.floor + 1, TopFloor)) return FloorCode::BadStep;
+  if (floor > progress.floor && floor > HighestOpenFloor(player)) return FloorCode::RealmTooLow;
   const bool hasCleared = floor > progress.floor || floor == TopFloor;
   progress.floor = floor;
   return hasCleared ? FloorCode::Cleared : FloorCode::FellBack;
@@ -36,8 +48,9 @@ FloorCode MoveTo(FloorProgress& progress, int floor) {
 
 std::string ChangeFloor(Request& request) {
   const auto [floor] = request.Ints<1>();
-  auto& progress = request.User().Record<FloorProgress>();
-  const FloorCode code = MoveTo(progress, floor);
+  Player& player = request.User();
+  auto& progress = player.Record<FloorProgress>();
+  const FloorCode code = MoveTo(progress, player.Record<Party>().Owned(PlayerId), floor);
   return JoinFields(static_cast<int>(code), progress.floor);
 }
 

@@ -47,7 +47,7 @@ void AddReported(Request& request, int id) {
 }  // namespace
 
 void Inventory::StartNew(World&) {
-  holdings = {{item::GoldStone, 100}, {item::FoundationPill, 140}, {item::SpiritStone, 500}, {item::SpiritCore, 500}};
+  holdings = {{item::GoldStone, 100}, {item::FoundationPill, 90}, {item::SpiritStone, 500}, {item::SpiritCore, 500}};
   // Enough to forge one plain weapon, chest piece or ring, and to try each breakthrough pill once: a nascent
   // breakthrough of the first realm takes 120 of them.
   holdings.insert(
