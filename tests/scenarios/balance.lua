@@ -3,6 +3,7 @@
 -- before, floor 50 holds until the second realm, and a fight that neither side can win still ends.
 local expect = require("support.expect")
 local Field, Pool, Breakthrough = "UIQLMLFightPanel", "UIQLLingChiXiuLianPanel", "UIQLHuoBanShengJiPanel"
+local Messages = "RemindMsgManager"
 local PLAYER = character.Player
 local WALL, MINUTE = 50, 60
 
@@ -27,12 +28,21 @@ local function break_through()
   return player().MinLv + 100 * player().Lv ~= before
 end
 
+-- Whether the marquee says why the climb stopped.
+local function told_realm_too_low()
+  return is_shown(Messages, "objGD") and text(Messages, "txGD") == "主角色的境界太低了..."
+end
+
 enter_game()
-local times, top = {}, floor()
+local times, top, told = {}, floor(), false
 while player().Lv < 2 and Time.time < 75 * MINUTE do
   keep_climbing()
   wait(5)
   top = math.max(top, floor())
+  if not told and told_realm_too_low() then
+    told = true
+    shot("UIQLMLFightPanel-realm.png")
+  end
   if QLLingChiManager.Instance:IsXiuWeiUp(PLAYER) and break_through() then times[#times + 1] = Time.time end
 end
 
@@ -44,6 +54,7 @@ expect.equal(#times, 10, shape)
 assert(times[1] <= 5 * MINUTE, "the first breakthrough is late: " .. shape)
 assert(times[10] >= 40 * MINUTE and times[10] <= 70 * MINUTE, "the second realm is off its hour: " .. shape)
 assert(top <= WALL, "the wall gave way in the first realm: " .. shape)
+assert(told, "nothing said why the climb stopped")
 -- Each breakthrough opens floors whose enemies take longer to kill for the same loot.
 local gaps = { times[1] }
 for index = 2, #times do

@@ -32,8 +32,8 @@ constexpr int FloorsPerRealm = 100, FloorsOpenToARealm = 10, FloorsPerSubLevel =
 /// The first ten floors of a realm's hundred are open to all of it, each sub-level opens four more, so that the tenth
 /// reaches the fiftieth, and the rest open with the next realm: a breakthrough is what lets the climb go on.
 int HighestOpenFloor(const Character& player) {
-  const int64_t floor = int64_t{FloorsPerRealm} * (player.realm - 1) + FloorsOpenToARealm +
-                        int64_t{FloorsPerSubLevel} * player.subLevel;
+  const int64_t floor =
+      int64_t{FloorsPerRealm} * (player.realm - 1) + FloorsOpenToARealm + int64_t{FloorsPerSubLevel} * player.subLevel;
   return static_cast<int>(std::min<int64_t>(floor, TopFloor));
 }
 
