@@ -5,7 +5,6 @@
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "game/characters/partners/QLHongYinManager.h"
-#include "game/characters/partners/QLHuoBanData.h"
 #include "game/characters/spirits/QLYuanShengManager.h"
 #include "game/economy/mall/MallMessages.h"
 #include "game/economy/mall/QLShangChengManager.h"
@@ -32,18 +31,8 @@ void ShowItem(int id, int count) {
 }
 
 void ShowPartner(int partnerId) {
-  std::vector<QLJiangLiData> entries;
-  if (const auto row = QLHuoBanDataManager::Instance().GetData(partnerId)) {
-    entries.push_back({.Id = row->Id,
-                       .Name = row->Name,
-                       .Count = 1,
-                       .IsShowCount = true,
-                       .PingZhiLv = row->PingZhiLv,
-                       .IsShowBg = true,
-                       .ImgPath = row->imgPath,
-                       .Dis = row->Dis});
-  }
-  QLJiangLiManager::Instance().AddJiangLi(entries, "");
+  auto& rewards = QLJiangLiManager::Instance();
+  rewards.AddJiangLi(rewards.GetPartnerJiangLiDataList(partnerId), "");
 }
 
 }  // namespace

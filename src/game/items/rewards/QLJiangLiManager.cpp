@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "FrameWork/ui/UIManagerTools.h"
+#include "game/characters/partners/QLHuoBanData.h"
 #include "game/items/ItemIds.h"
 #include "game/items/equipment/QLZhuangBeiData.h"
 #include "game/items/props/QLPropData.h"
@@ -107,6 +108,19 @@ std::vector<QLJiangLiData> QLJiangLiManager::GetOnePropQLJiangLiDataList(const O
     }
   }
   return batch;
+}
+
+std::vector<QLJiangLiData> QLJiangLiManager::GetPartnerJiangLiDataList(int partnerId) const {
+  const QLHuoBanData* partner = QLHuoBanDataManager::Instance().FindRow(partnerId);
+  if (!partner) return {};
+  return {{.Id = partner->Id,
+           .Name = partner->Name,
+           .Count = 1,
+           .IsShowCount = true,
+           .PingZhiLv = partner->PingZhiLv,
+           .IsShowBg = true,
+           .ImgPath = partner->imgPath,
+           .Dis = partner->Dis}};
 }
 
 }  // namespace qiluan

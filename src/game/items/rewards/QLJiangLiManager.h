@@ -36,6 +36,8 @@ class QLJiangLiManager : public Singleton<QLJiangLiManager> {
   std::vector<QLJiangLiData> GetOnePropQLJiangLiDataList(int propId, int count, int typeC = 1) const;
   /// A batch of items and equipment from their counts by id, without the unknown ones.
   std::vector<QLJiangLiData> GetOnePropQLJiangLiDataList(const OrderedMap<int, int>& mapAll, int typeC = 1) const;
+  /// A batch of one partner, as a chest or the lottery gives it; empty for an unknown id.
+  std::vector<QLJiangLiData> GetPartnerJiangLiDataList(int partnerId) const;
 
   Handle<Component> mono;
   bool isPlaying = false;
