@@ -117,13 +117,18 @@ void QLYuanShengManager::OnSelectYuanShengYes() const {
 }
 
 void QLYuanShengManager::ShowOwned(const QLYuanShengData& spirit) {
+  ShowSpirit(ToView, spirit.YuanShengId, spirit.PingZhiLv);
+}
+
+// A spirit is offered on the pattern of a mall row.
+void QLYuanShengManager::ShowSpirit(int state, int wpId, int quality) {
   auto row = QLShangChengDataManager::Instance().GetData(mall::ScrollsForGold);
   if (!row) return LogError("null");
-  openStateId = QLYuanShengManager::ToView;
+  openStateId = state;
   row->ItemType = 3;
-  row->WPId = spirit.YuanShengId;
+  row->WPId = wpId;
   row->Name = "元神";
-  row->PingZhiLv = spirit.PingZhiLv;
+  row->PingZhiLv = quality;
   row->WuImgPath = SpiritImage;
   QLShangChengManager::Instance().OnItemClick(*row);
 }

@@ -41,6 +41,9 @@ class QLYuanShengManager : public Singleton<QLYuanShengManager> {
   void OnSelectYuanShengYes() const;
   /// Opens the mall item window on an owned spirit, to view.
   void ShowOwned(const QLYuanShengData& spirit);
+  /// Opens the mall item window on a spirit of that quality: with `ToBuy` the pool's place `wpId`, with `ToView` the
+  /// owned spirit of id `wpId`.
+  void ShowSpirit(int state, int wpId, int quality);
   void SetNewAct() const;
   void SetOpenState(int index) { openStateId = index; }
   void SetCurData(Ref<QLYuanShengData> data) { curSelectData = std::move(data); }

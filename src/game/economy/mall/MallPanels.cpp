@@ -5,7 +5,6 @@
 #include "FrameWork/tools/QLTimeTools.h"
 #include "FrameWork/ui/ColorTools.h"
 #include "FrameWork/ui/UIManagerTools.h"
-#include "base/Log.h"
 #include "engine/Engine.h"
 #include "game/characters/spirits/QLYuanShengManager.h"
 #include "game/economy/mall/MallMessages.h"
@@ -164,15 +163,7 @@ void QLShangChengObj2::OnClickA(int index) {
   const QLYuanShengData& spirit = spirits.allChiZiStr[index];
   spirits.curSelectData = MakeRef<QLYuanShengData>(spirit);
   spirits.buyIndex = index;
-  auto row = QLShangChengDataManager::Instance().GetData(mall::ScrollsForGold);
-  if (!row) return LogError("null");
-  spirits.openStateId = QLYuanShengManager::ToBuy;
-  row->ItemType = 3;
-  row->WPId = index;
-  row->Name = "元神";
-  row->PingZhiLv = spirit.PingZhiLv;
-  row->WuImgPath = QLYuanShengManager::SpiritImage;
-  Mall().OnItemClick(*row);
+  spirits.ShowSpirit(QLYuanShengManager::ToBuy, index, spirit.PingZhiLv);
 }
 
 void QLShangChengObj2::OnOneItemClick() { UIManagerTools::Instance().OpenUIQLShangChengItemPanel(); }
