@@ -93,11 +93,9 @@ void QLShangChengHandler::R2CBuyHuoBanBaoXiang(std::string_view text, int chest)
   const auto fields = TrySplit<2>(text, ';');
   if (!fields) return LogError("数据错误");
   switch (ParseInt((*fields)[0])) {
-    case mall_result::ChestBought: {
-      auto& rewards = QLJiangLiManager::Instance();
-      rewards.AddJiangLi(rewards.GetOnePropQLJiangLiDataList(OrderedMap<int, int>{{chest, 1}}), "");
+    case mall_result::ChestBought:
+      ShowItem(chest, 1);
       return Mall().UpAllData();
-    }
     case mall_result::LacksSoulJade:
       return Toast("缺少魂玉道具...");
   }
