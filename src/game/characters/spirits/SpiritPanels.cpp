@@ -125,9 +125,7 @@ void QLYuanShengShowAll::Clrear() {
 
 void QLYuanShengShowAll::Dispose() {
   Clrear();
-  for (const auto& button : {btnClose, btnSelect, btnDelect, btnYes, btnNo}) {
-    if (button) button->onClick.Remove(this);
-  }
+  RemoveListeners(this, {btnClose, btnSelect, btnDelect, btnYes, btnNo});
   QLShangChengManager::Instance().OnOneItemClick.Remove(this);
   Spirits().OnAllDataChange.Remove(this);
 }
