@@ -1,6 +1,5 @@
 #include "game/economy/mall/MallPanels.h"
 
-#include "FrameWork/res/ObjectManager.h"
 #include "FrameWork/tools/AudioManager.h"
 #include "FrameWork/tools/QLTimeTools.h"
 #include "FrameWork/ui/ColorTools.h"
@@ -100,13 +99,6 @@ void QLShangChengUiManager::LoadSC(int idMap) {
   for (const QLShangChengData& row : Mall().GetAllMap(idMap)) {
     if (const auto card = AddCell<QLShangChengObjItem>(uiScolTF)) card->Init(row);
   }
-}
-
-void QLShangChengUiManager::ClearAllCathe() {
-  for (const Handle<Node>& card : poolMap) {
-    if (card) ObjectManager::Instance().ReleaseObject(card, 0, true, false);
-  }
-  poolMap.clear();
 }
 
 void QLShangChengUiManager::Dispose() {

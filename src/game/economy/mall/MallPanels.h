@@ -74,8 +74,6 @@ class QLShangChengUiManager : public Singleton<QLShangChengUiManager>, public Ce
   /// Shows the cards of a page, in its order.
   void LoadSC(int idMap);
   void CleraAllLoad() { ClearAllCache(); }
-  /// Releases the parked cards.
-  void ClearAllCathe();
   void Dispose();
 
   Handle<Node> uiScolTF;
