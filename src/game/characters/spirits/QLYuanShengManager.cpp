@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "base/EntryList.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
@@ -44,57 +45,44 @@ void QLYuanShengManager::ServerSetAllData(std::string_view str) {
   const auto fields = TrySplit<6>(str, '#');
   if (!fields) return LogError("元神数据异常:{}", str);
   const auto [lvText, maxText, pool, secondsText, refreshesText, owned] = *fields;
-  const auto newLv = TryParse<int>(lvText);
-  const auto newMax = TryParse<int>(maxText);
-  const auto seconds = TryParse<int>(secondsText);
-  const auto refreshes = TryParse<int>(refreshesText);
-  if (!newLv || !newMax || !seconds || !refreshes) return LogError("元神数据异常:{}", str);
-  lv = *newLv;
-  maxPool = *newMax;
+  const auto numbers = TryIntFields<4>(std::array{lvText, maxText, secondsText, refreshesText});
+  if (!numbers) return LogError("元神数据异常:{}", str);
+  const auto [newLv, newMax, seconds, refreshes] = *numbers;
+  lv = newLv;
+  maxPool = newMax;
   allChiZiStr = GetYuanShengListDataByStr(pool);
-  timeChiZi = *seconds;
-  shengYuCiShu = *refreshes;
+  timeChiZi = seconds;
+  shengYuCiShu = refreshes;
   allYongYouStr = owned == "0" ? std::vector<QLYuanShengData>() : GetYuanShengListDataByStr(owned);
   OnAllDataChange.Raise();
 }
 
 std::vector<QLYuanShengData> QLYuanShengManager::GetYuanShengListDataByStr(std::string_view str) const {
   std::vector<QLYuanShengData> list;
-  for (const std::string& piece : GetOneYuanShengStrByAllStr(str)) {
+  for (const std::string_view piece : Split(str, '.')) {
     if (const auto spirit = GetYuanShengDataByStr(piece)) list.push_back(*spirit);
   }
   return list;
-}
-
-std::vector<std::string> QLYuanShengManager::GetOneYuanShengStrByAllStr(std::string_view str) const {
-  std::vector<std::string> pieces;
-  for (const std::string_view piece : Split(str, '.')) pieces.emplace_back(piece);
-  return pieces;
 }
 
 Ref<QLYuanShengData> QLYuanShengManager::GetYuanShengDataByStr(std::string_view str) const {
   const auto fields = TrySplit<7>(str, '/');
   if (!fields) return nullptr;
   const auto [id, owner, quality, stats, level, affixes, affixes2] = *fields;
-  const auto numbers =
-      std::array{TryParse<int>(id), TryParse<int>(owner), TryParse<int>(quality), TryParse<int>(level)};
-  if (std::ranges::any_of(numbers, [](const auto& number) { return !number; })) return nullptr;
-  return MakeRef<QLYuanShengData>(QLYuanShengData{.YuanShengId = *numbers[0],
-                                                  .GuiShuId = *numbers[1],
-                                                  .PingZhiLv = *numbers[2],
+  const auto numbers = TryIntFields<4>(std::array{id, owner, quality, level});
+  if (!numbers) return nullptr;
+  return MakeRef<QLYuanShengData>(QLYuanShengData{.YuanShengId = (*numbers)[0],
+                                                  .GuiShuId = (*numbers)[1],
+                                                  .PingZhiLv = (*numbers)[2],
                                                   .SiWeiShuXing = std::string(stats),
-                                                  .YuanShengLv = *numbers[3],
+                                                  .YuanShengLv = (*numbers)[3],
                                                   .CiTiaoStr = std::string(affixes),
                                                   .CiTiao2Str = std::string(affixes2)});
 }
 
 std::vector<int> QLYuanShengManager::GetCiTiaoByYunaShengStr(std::string_view str) const {
-  std::vector<int> ids;
-  if (str.empty()) return ids;
-  for (const std::string_view id : Split(str, ',')) {
-    if (const auto number = TryParse<int>(id)) ids.push_back(*number);
-  }
-  return ids;
+  constexpr EntryList AffixList{.entries = ',', .most = 1, .unreadable = BadEntry::Skip};
+  return *ReadEntries(str, AffixList, TryIntField);
 }
 
 Ref<QLYuanShengData> QLYuanShengManager::GetYuanShengByData(int id) const {

@@ -25,7 +25,6 @@ class QLYuanShengManager : public Singleton<QLYuanShengManager> {
 
   /// The spirits of a list joined by "."; those that don't read are left out.
   std::vector<QLYuanShengData> GetYuanShengListDataByStr(std::string_view str) const;
-  std::vector<std::string> GetOneYuanShengStrByAllStr(std::string_view str) const;
   Ref<QLYuanShengData> GetYuanShengDataByStr(std::string_view str) const;
   /// The affix ids of "a,b,c"; none for the empty text.
   std::vector<int> GetCiTiaoByYunaShengStr(std::string_view str) const;
