@@ -34,6 +34,8 @@ struct Inventory {
 
 /// Changes a count and tells the client the new one.
 void GrantItem(Player& player, int id, int64_t amount);
+/// Takes `amount` of an item, as `GrantItem` does, when the player holds that many; else changes nothing.
+bool PayItem(Player& player, int id, int64_t amount);
 
 /// What is held, as "id,count" entries joined by ';', or "0" when nothing is.
 std::string HeldText(const std::vector<Holding>& holdings);

@@ -88,6 +88,12 @@ void GrantItem(Player& player, int id, int64_t amount) {
   }
 }
 
+bool PayItem(Player& player, int id, int64_t amount) {
+  if (player.Record<Inventory>().Count(id) < amount) return false;
+  GrantItem(player, id, -amount);
+  return true;
+}
+
 namespace {
 
 void ServeItems(Request& request) {

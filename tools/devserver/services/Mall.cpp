@@ -49,9 +49,7 @@ void Exchange(Request& request, int priceItem, int price, int goods) {
   auto& player = request.User();
   const auto count = CountOf(request.AfterUserId());
   const int64_t cost = count ? int64_t{*count} * price : 0;
-  if (!count || player.Record<Inventory>().Count(priceItem) < cost)
-    return request.Reply(JoinFields(mall_result::LacksPrice, 0));
-  GrantItem(player, priceItem, -cost);
+  if (!count || !PayItem(player, priceItem, cost)) return request.Reply(JoinFields(mall_result::LacksPrice, 0));
   GrantItem(player, goods, *count);
   request.Reply(JoinFields(mall_result::Exchanged, *count));
 }
@@ -66,8 +64,7 @@ void ExchangeMaterial(Request& request) {
   if (!count) return answer(mall_result::TooMany);
   const auto& row = request.world.tables.Row<QLShangChengDataConfig>(&QLShangChengData::Id, *idSC);
   const int64_t cost = int64_t{*count} * row.GMCount;  // the price of one good
-  if (player.Record<Inventory>().Count(row.GMId) < cost) return answer(mall_result::LacksMaterial);
-  GrantItem(player, row.GMId, -cost);
+  if (!PayItem(player, row.GMId, cost)) return answer(mall_result::LacksMaterial);
   GrantItem(player, row.WPId, *count);
   answer(mall_result::MaterialDone, fmt::format("{}/{}", row.WPId, *count));
 }
@@ -75,9 +72,7 @@ void ExchangeMaterial(Request& request) {
 void BuyChest(Request& request, int rowId) {
   auto& player = request.User();
   const auto& row = request.world.tables.Row<QLShangChengDataConfig>(&QLShangChengData::Id, rowId);
-  if (player.Record<Inventory>().Count(mall::SoulJade) < row.GMCount)
-    return request.Reply(JoinFields(mall_result::LacksSoulJade, 0));
-  GrantItem(player, mall::SoulJade, -row.GMCount);
+  if (!PayItem(player, mall::SoulJade, row.GMCount)) return request.Reply(JoinFields(mall_result::LacksSoulJade, 0));
   auto& chests = player.Record<Chests>();
   ++(rowId == mall::RandomChestRow ? chests.random : chests.chosen);
   player.Push(op::Mall, mall::Counts, Counts(chests));

@@ -84,17 +84,12 @@ std::string State(Request& request) {
                      state.owned.empty() ? "0" : SpiritList(state.owned));
 }
 
-bool PayGold(Player& player, int amount) {
-  if (player.Record<Inventory>().Count(item::GoldStone) < amount) return false;
-  GrantItem(player, item::GoldStone, -amount);
-  return true;
-}
-
 void Refresh(Request& request) {
   auto& state = Current(request);
   const auto answer = [&](int code) { request.Reply(JoinFields(code, 0)); };
   if (state.refreshesLeft < 1) return answer(mall_result::NoRefreshesLeft);
-  if (!PayGold(request.User(), SpiritRefreshPrice(state.refreshesLeft))) return answer(mall_result::RefreshLacksGold);
+  if (!PayItem(request.User(), item::GoldStone, SpiritRefreshPrice(state.refreshesLeft)))
+    return answer(mall_result::RefreshLacksGold);
   --state.refreshesLeft;
   Refill(request, state);
   answer(mall_result::Refreshed);
@@ -108,7 +103,8 @@ void Buy(Request& request) {
   if (!place) return answer(mall_result::BadPurchase);
   if (*place < 0 || *place >= std::ssize(state.pool)) return answer(mall_result::BadPoolIndex);
   if (std::ssize(state.owned) >= spirits::StoreSize) return answer(mall_result::StoreFull);
-  if (!PayGold(request.User(), SpiritPrice(state.pool[*place].quality))) return answer(mall_result::SpiritLacksGold);
+  if (!PayItem(request.User(), item::GoldStone, SpiritPrice(state.pool[*place].quality)))
+    return answer(mall_result::SpiritLacksGold);
   Spirit bought = state.pool[*place];
   state.owned.push_back(bought);
   state.pool[*place] = NewSpirit(request, state);  // the pool always holds three
