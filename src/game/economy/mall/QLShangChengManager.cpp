@@ -1,5 +1,7 @@
 #include "game/economy/mall/QLShangChengManager.h"
 
+#include <algorithm>
+
 #include "base/EntryList.h"
 #include "base/Log.h"
 #include "base/Numbers.h"
@@ -27,6 +29,34 @@ std::optional<std::pair<int, int>> ReadRatio(std::string_view text) {
 
 constexpr EntryList PairList{
     .misshapen = BadEntry::Skip, .unreadable = BadEntry::Skip, .repeated = RepeatedKey::KeepFirst};
+
+/// The server ratio that a row exchanges by; none for the others.
+std::optional<QLShangChengDuiHuanId> ServerRatioOf(int idSC) {
+  if (idSC == mall::GoldForMerit) return QLShangChengDuiHuanId::GongDeDuiHuanJingLingShi;
+  if (idSC == mall::ScrollsForGold) return QLShangChengDuiHuanId::JingLingShiDuiHuanTaiGuJuanZhou;
+  return std::nullopt;
+}
+
+/// The fixed ratio of two material rows, and the rate that their dialogs show.
+struct MaterialRate {
+  int row, twin;
+  const char* ratio;
+  float rate;
+};
+
+// Not 1/66, 1/42 and 1/24: what the rates show was set so.
+constexpr MaterialRate MaterialRates[] = {
+    {18004, 18008, "66/1", 0.015f},
+    {18005, 18009, "42/1", 0.028f},
+    {18006, 18010, "24/1", 0.042f},
+    {18007, 18011, "10/1", 0.1f},
+};
+
+const MaterialRate* MaterialRateOf(int idSC) {
+  const auto rate = std::ranges::find_if(
+      MaterialRates, [&](const MaterialRate& entry) { return idSC == entry.row || idSC == entry.twin; });
+  return rate == std::end(MaterialRates) ? nullptr : rate;
+}
 
 }  // namespace
 
@@ -91,28 +121,11 @@ int QLShangChengManager::GetMaxGouMaiNowCount(int gmId) const {
 }
 
 std::optional<std::string> QLShangChengManager::RatioText(int idSC) const {
-  const auto server = [&](QLShangChengDuiHuanId id) -> std::optional<std::string> {
-    const auto ratio = allMap.find(int(id));
+  if (const auto id = ServerRatioOf(idSC)) {
+    const auto ratio = allMap.find(int(*id));
     return ratio == allMap.end() ? std::nullopt : std::optional(ratio->second);
-  };
-  switch (idSC) {
-    case mall::GoldForMerit:
-      return server(QLShangChengDuiHuanId::GongDeDuiHuanJingLingShi);
-    case mall::ScrollsForGold:
-      return server(QLShangChengDuiHuanId::JingLingShiDuiHuanTaiGuJuanZhou);
-    case 18004:
-    case 18008:
-      return "66/1";
-    case 18005:
-    case 18009:
-      return "42/1";
-    case 18006:
-    case 18010:
-      return "24/1";
-    case 18007:
-    case 18011:
-      return "10/1";
   }
+  if (const MaterialRate* material = MaterialRateOf(idSC)) return material->ratio;
   return std::nullopt;
 }
 
@@ -135,24 +148,8 @@ float QLShangChengManager::GetBeiLv(QLShangChengDuiHuanId idDH) const {
 }
 
 float QLShangChengManager::GetBiLi(int idSC) const {
-  switch (idSC) {
-    case mall::GoldForMerit:
-      return GetBeiLv(QLShangChengDuiHuanId::GongDeDuiHuanJingLingShi);
-    case mall::ScrollsForGold:
-      return GetBeiLv(QLShangChengDuiHuanId::JingLingShiDuiHuanTaiGuJuanZhou);
-    case 18004:
-    case 18008:
-      return 0.015f;
-    case 18005:
-    case 18009:
-      return 0.028f;  // not 1/42: what the rate shows was set so
-    case 18006:
-    case 18010:
-      return 0.042f;
-    case 18007:
-    case 18011:
-      return 0.1f;
-  }
+  if (const auto id = ServerRatioOf(idSC)) return GetBeiLv(*id);
+  if (const MaterialRate* material = MaterialRateOf(idSC)) return material->rate;
   return 0;
 }
 
