@@ -217,31 +217,29 @@ TEST_F(Alchemy, OnlyASlotThatTheFurnaceHasOpensThePillSelection) {
   EXPECT_THAT(Pills().tempAddSZList, ElementsAre(2003));
 }
 
-using AlchemyServer = ServerTest;
+class AlchemyServer : public UserServerTest {
+ protected:
+  AlchemyServer() : UserServerTest(op::Alchemy) {}
+};
 
 TEST_F(AlchemyServer, KeepsAssignmentsAcrossSwitchesAndRefusesWhatThePlayerLacks) {
-  const auto peer = Connect();
-  const int uid = LogIn(*peer);
-  const auto ask = [&](int subCode, std::string_view fields) {
-    return Summaries(Ask(*peer, {op::Alchemy, subCode, JoinFields(uid, fields)}));
-  };
   const std::pair<int, const char*> refused[] = {{4, "2;2003"}, {4, "-1;2003"}, {4, "0;2004"}, {8, "6003"}, {2, "50"}};
   for (const auto& [subCode, fields] : refused) {
-    EXPECT_THAT(ask(subCode, fields), IsEmpty()) << fields;
+    EXPECT_THAT(Ask(subCode, fields), IsEmpty()) << fields;
     EXPECT_EQ(errors.Take().size(), 1) << fields;
   }
 
-  EXPECT_THAT(ask(8, "6002"), ElementsAre("9/9 6002", "9/1 6002;4;2003,0,0,0"));
-  EXPECT_THAT(ask(4, "3;2038"), ElementsAre("9/5"));
-  EXPECT_THAT(ask(8, "6001"), ElementsAre("9/9 6001", "9/1 6001;2;2003,0"));
-  EXPECT_THAT(ask(8, "6002"), ElementsAre("9/9 6002", "9/1 6002;4;2003,0,0,2038"));
+  EXPECT_THAT(Ask(8, "6002"), ElementsAre("9/9 6002", "9/1 6002;4;2003,0,0,0"));
+  EXPECT_THAT(Ask(4, "3;2038"), ElementsAre("9/5"));
+  EXPECT_THAT(Ask(8, "6001"), ElementsAre("9/9 6001", "9/1 6001;2;2003,0"));
+  EXPECT_THAT(Ask(8, "6002"), ElementsAre("9/9 6002", "9/1 6002;4;2003,0,0,2038"));
 
   // A new account's 500 stones and 500 cores pay for 20 nascent pills at 12 and 6, then for 26 foundation pills of
   // the many reported at 10 and 5, and for nothing more.
-  EXPECT_THAT(ask(10, "3,20"), ElementsAre("6/7 0,260", "6/3 0,380", "9/13 0,140"));
-  EXPECT_THAT(ask(2, "0,100000000"), ElementsAre("6/7 0,0", "6/3 0,250", "9/3 0,116"));
-  EXPECT_THAT(ask(10, "3,-50"), ElementsAre("6/7 0,0", "6/3 0,250", "9/13 0,140"));
-  EXPECT_THAT(Summaries(Ask(*peer, {op::Alchemy, 12, uid})), ElementsAre("9/13 0,140"));
+  EXPECT_THAT(Ask(10, "3,20"), ElementsAre("6/7 0,260", "6/3 0,380", "9/13 0,140"));
+  EXPECT_THAT(Ask(2, "0,100000000"), ElementsAre("6/7 0,0", "6/3 0,250", "9/3 0,116"));
+  EXPECT_THAT(Ask(10, "3,-50"), ElementsAre("6/7 0,0", "6/3 0,250", "9/13 0,140"));
+  EXPECT_THAT(Ask(12), ElementsAre("9/13 0,140"));
 }
 
 }  // namespace

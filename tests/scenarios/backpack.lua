@@ -2,6 +2,7 @@
 -- pills as they are used, and shows the same after a restart.
 local expect = require("support.expect")
 local explorer = require("support.explorer")
+local shop = require("support.shop")
 
 local Field, Bag, Picker, Popup = "UIQLMLFightPanel", "UIQLBeiBaoPanel", "UIHuoBanSelectPanel", "UIQLChouJiangShowPanel"
 local LineUp, Detail = "UILingShouPanel", "UIUserAttibutePanel"
@@ -68,24 +69,10 @@ local function check_tabs()
   end
 end
 
--- Waits out the reward popup, closes it, and gives the names and the ids that it showed.
-local function claim()
-  wait_for(Popup)
-  wait(2)
-  local names, ids = {}, {}
-  for _, entry in ipairs(QLJiangLiManager.Instance:GetAllMap()) do
-    table.insert(names, entry.Name)
-    table.insert(ids, entry.Id)
-  end
-  tap(Popup, "btnUI1Return")
-  expect.eventually(function() return not is_open(Popup) end)
-  return names, ids
-end
-
 -- Claims every popup queued: a partner met already comes with its soul jade in a popup of its own. Gives the names and
 -- ids of all the entries.
 local function claim_all()
-  local names, ids = claim()
+  local names, ids = shop.claim()
   expect.eventually(function()
     if is_open(Popup) and is_shown(Popup, "btnUI1Return") then tap(Popup, "btnUI1Return") end
     return #QLJiangLiManager.Instance:GetAllMap() == 0 and not is_open(Popup)
@@ -93,35 +80,11 @@ local function claim_all()
   return names, ids
 end
 
-local function card(name)
-  for _, node in ipairs(find(Mall, "uiScolTF"):Children()) do
-    if node:IsActiveSelf() and text(node:GetComponent("QLShangChengObjItem").txName) == name then return node end
-  end
-  error("no card " .. name)
-end
-
 local function buy_chest(name)
-  tap(card(name))
+  tap(shop.card(name))
   wait_for(Offer)
   tap(Offer, "itemB.btnGouMai")
-  expect.same(claim(), { name })
-end
-
--- All the merit becomes gold spirit stones, and they buy the first spirit of the pool.
-local function buy_spirit()
-  tap(Mall, "btnLie02")
-  tap(card("金灵石"))
-  wait_for(Offer)
-  local slider = rect(Offer, "itemA.txWuCountSlider")
-  tap(Vector2(slider[3], (slider[2] + slider[4]) / 2))
-  tap(Offer, "itemA.btnGouMai")
-  claim()
-  tap(Mall, "btnLie03")
-  expect.eventually(function() return #QLYuanShengManager.Instance.allChiZiStr == 3 end)
-  tap(find(Mall, "obj2").objMap[1])
-  wait_for(Offer)
-  tap(Offer, "itemC.btnBuy")
-  expect.same(claim(), { "元神" })
+  expect.same(shop.claim(), { name })
 end
 
 -- Opens the chosen chest for that partner, picked among the immortals.
@@ -158,7 +121,7 @@ expect.eventually(function() return QLPropManager.Instance:GetData(mall.SoulJade
 buy_chest("随机伙伴宝箱")
 buy_chest("自选伙伴宝箱")
 buy_chest("自选伙伴宝箱")
-buy_spirit()
+shop.buy_spirit()
 explorer.go_home()
 
 open_bag(ITEMS)
@@ -201,7 +164,7 @@ for id = 1001, 1040 do
   if not newcomer and row and row.PingZhiLv == 5 and not partners:IsYongYouThisHuoBan(id) then newcomer = id end
 end
 pick(newcomer)
-expect.same(claim(), { QLHuoBanDataManager.Instance:GetData(newcomer).Name })
+expect.same(shop.claim(), { QLHuoBanDataManager.Instance:GetData(newcomer).Name })
 expect.equal(partners:IsYongYouThisHuoBan(newcomer), true)
 expect.equal(count_of(mall.ChosenChest), "1")
 

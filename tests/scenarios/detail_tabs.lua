@@ -4,12 +4,13 @@
 local expect = require("support.expect")
 local outbox = require("support.outbox")
 local picker = require("support.picker")
+local shop = require("support.shop")
 
 local FIELD, DETAIL = "UIQLMLFightPanel", "UIUserAttibutePanel"
 local POPUP = "UIQLObjXiangQingPanel"
 local EQUIPMENT, POWERS, SEALS, ADD = "UIQLZhuangBeiPanel", "UIQLGongFaPanel", "UIQLHongYinPanel", "UIQLHongYinAddPanel"
 local LINE_UP, BAR, WELFARE, MALL = "UILingShouPanel", "QLMainSelectPanelManager", "UIQLFuLiPanel", "UIQLShangChenPanel"
-local ITEM, SELECT, REWARD = "UIQLShangChengItemPanel", "UIQLYuanShengSelectPanel", "UIQLChouJiangShowPanel"
+local ITEM, SELECT = "UIQLShangChengItemPanel", "UIQLYuanShengSelectPanel"
 local QINGLUAN, BLADE = 1017, 13007
 
 local function page(class)
@@ -139,32 +140,11 @@ expect.equal(is_shown(find(DETAIL, "valueRows[1]")), true)
 tap(DETAIL, "btnClose")
 
 -- A spirit bought with the newcomer's merit.
-local function claim_reward()
-  wait_for(REWARD)
-  wait(2)
-  tap(REWARD, "btnUI1Return")
-  expect.eventually(function() return not is_open(REWARD) end)
-end
 tap(BAR, "btnSelect5")
 wait_for(WELFARE)
 tap(WELFARE, "btnShangCheng")
 wait_for(MALL)
-tap(MALL, "btnLie02")
-wait(0.5)
-for _, node in ipairs(find(MALL, "uiScolTF"):Children()) do
-  if node:IsActiveSelf() and text(node:GetComponent("QLShangChengObjItem").txName) == "金灵石" then tap(node) end
-end
-wait_for(ITEM)
-local slider = rect(ITEM, "itemA.txWuCountSlider")
-tap(Vector2(slider[3], (slider[2] + slider[4]) / 2))
-tap(ITEM, "itemA.btnGouMai")
-claim_reward()
-tap(MALL, "btnLie03")
-wait(0.5)
-tap(find(MALL, "obj2").objMap[1])
-wait_for(ITEM)
-tap(ITEM, "itemC.btnBuy")
-claim_reward()
+shop.buy_spirit()
 local spirits = QLYuanShengManager.Instance
 expect.eventually(function() return #spirits:GetYongYouYuanShengKongXianData() == 1 end)
 local bought = spirits:GetYongYouYuanShengKongXianData()[1]

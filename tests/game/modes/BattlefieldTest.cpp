@@ -306,38 +306,30 @@ TEST_F(Battlefield, TheSameSeedFightsTheSameFight) {
   EXPECT_EQ(fight(), fight());
 }
 
-using BattlefieldService = ServerTest;
-
-TEST_F(BattlefieldService, FloorsRiseOneByOneAndEachIsRewardedOnce) {
-  const auto peer = Connect();
-  const int user = LogIn(*peer);
-  const auto ask = [&](int subCode, Value value) {
-    return Join(Summaries(Ask(*peer, {op::Battlefield, subCode, std::move(value)})), " | ");
-  };
-  const auto report = [&](int floor) { return ask(2, JoinFields(user, floor)); };
-
-  EXPECT_EQ(ask(4, user), "7/5 2;0");
-  EXPECT_EQ(report(1), "7/3 0;1");
-  EXPECT_EQ(report(2), "7/3 1;2");
-  EXPECT_EQ(report(4), "7/3 3;2");
-  EXPECT_EQ(report(0), "7/3 3;2");
-  EXPECT_EQ(report(3), "7/3 1;3");
-  EXPECT_EQ(ask(4, user), "6/9 2002;0,4 | 7/5 3;3/4");
-  EXPECT_EQ(report(2), "7/3 0;2");
-  EXPECT_EQ(report(3), "7/3 1;3");
-  EXPECT_EQ(ask(4, user), "7/5 2;0");
-  EXPECT_EQ(ask(0, user), "7/1 3/1009/3");
-}
-
 /// The battlefield's answers to a logged-in user, who can be given what a test needs.
-class BattlefieldRealm : public UserServerTest {
+class BattlefieldService : public UserServerTest {
  protected:
-  BattlefieldRealm() : UserServerTest(op::Battlefield) {}
+  BattlefieldService() : UserServerTest(op::Battlefield) {}
 
+  std::string Answer(int subCode) { return Join(Ask(subCode), " | "); }
   std::string Report(int floor) { return Join(Ask(2, std::to_string(floor)), " | "); }
 };
 
-TEST_F(BattlefieldRealm, APlayersRealmOpensTheFloors) {
+TEST_F(BattlefieldService, FloorsRiseOneByOneAndEachIsRewardedOnce) {
+  EXPECT_EQ(Answer(4), "7/5 2;0");
+  EXPECT_EQ(Report(1), "7/3 0;1");
+  EXPECT_EQ(Report(2), "7/3 1;2");
+  EXPECT_EQ(Report(4), "7/3 3;2");
+  EXPECT_EQ(Report(0), "7/3 3;2");
+  EXPECT_EQ(Report(3), "7/3 1;3");
+  EXPECT_EQ(Answer(4), "6/9 2002;0,4 | 7/5 3;3/4");
+  EXPECT_EQ(Report(2), "7/3 0;2");
+  EXPECT_EQ(Report(3), "7/3 1;3");
+  EXPECT_EQ(Answer(4), "7/5 2;0");
+  EXPECT_EQ(Answer(0), "7/1 3/1009/3");
+}
+
+TEST_F(BattlefieldService, APlayersRealmOpensTheFloors) {
   for (int floor = 2; floor <= 14; ++floor) ASSERT_EQ(Report(floor), fmt::format("7/3 1;{}", floor));
   EXPECT_EQ(Report(15), "7/3 4;14");
   EXPECT_EQ(Report(13), "7/3 0;13");  // falling back is always allowed, and so is climbing back

@@ -7,7 +7,6 @@
 #include "FrameWork/ui/RemindMsgManager.h"
 #include "FrameWork/ui/UIManagerTools.h"
 #include "base/Log.h"
-#include "base/Strings.h"
 #include "game/characters/partners/QLHongYinManager.h"
 #include "game/characters/partners/QLHuoBanSelectManager.h"
 #include "game/characters/partners/QLHuoBanSkillManager.h"
@@ -42,7 +41,7 @@ std::string SkillDetailText(const QLSkillData& row) {
   return fmt::format(
       "神通名称: {}\n\n品质: {}\n\n详情: {}", ColorTools::GetColorMsg(row.SkillName, ColorType::ZiSe),
       ColorTools::GetColorMsg(QLPingZhiLvManager::Instance().GetPingZhiName(row.PingZhiLv), ColorType::ZiSe),
-      ReplaceAll(row.SkillDis, "@", "<"));
+      ColorTools::ExpandTags(row.SkillDis));
 }
 
 void DetailSkillCell::ShowImg(std::string pathImg, int id, int lv, int indexM) {

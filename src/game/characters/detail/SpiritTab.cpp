@@ -2,37 +2,20 @@
 
 #include "FrameWork/ui/RemindMsgManager.h"
 #include "FrameWork/ui/UIManagerTools.h"
-#include "base/Log.h"
 #include "base/Numbers.h"
 #include "base/Strings.h"
 #include "game/characters/partners/QLHuoBanData.h"
 #include "game/characters/partners/QLHuoBanSelectManager.h"
 #include "game/characters/spirits/QLYuanShengManager.h"
 #include "game/economy/mall/MallMessages.h"
-#include "game/economy/mall/QLShangChengData.h"
 #include "game/economy/mall/QLShangChengManager.h"
 #include "services/account/UserRequests.h"
 
 namespace qiluan {
 namespace {
 
-constexpr std::string_view SpiritPicture = "Assets/GameCS/QiluanXianlv/Res/img/uiprop/hunying01.png";
-
 QLYuanShengManager& Spirits() { return QLYuanShengManager::Instance(); }
 int ShownId() { return QLHuoBanSelectManager::Instance().CurMainHuoBanId; }
-
-/// Offers the spirit for viewing in the mall's item window, dressed as the pattern row of a spirit's offer.
-void ShowAsMallEntry(int spiritId, int quality) {
-  const auto row = QLShangChengDataManager::Instance().GetData(mall::ScrollsForGold);
-  if (!row) return LogError("null");
-  Spirits().openStateId = QLYuanShengManager::ToView;
-  row->ItemType = 3;
-  row->WPId = spiritId;
-  row->Name = "元神";
-  row->PingZhiLv = quality;
-  row->WuImgPath = SpiritPicture;
-  QLShangChengManager::Instance().OnItemClick(*row);
-}
 
 }  // namespace
 
@@ -54,11 +37,11 @@ void QLHuoBanXQItemF::SetPanelNow() {
   if (!spirit) {
     txNum1->text.clear();
     txNum2->text.clear();
-    itemShow->Init(1, -1, std::string(SpiritPicture), 1, 1);
+    itemShow->Init(1, -1, QLYuanShengManager::SpiritImage, 1, 1);
     objQingKong->SetActive(false);
     return;
   }
-  itemShow->Init(0, spirit->YuanShengId, std::string(SpiritPicture), spirit->PingZhiLv, 1);
+  itemShow->Init(0, spirit->YuanShengId, QLYuanShengManager::SpiritImage, spirit->PingZhiLv, 1);
   const auto values = SplitExactly<4>(spirit->SiWeiShuXing, ',');  // logs a text that doesn't fit
   if (!values) return;
   const auto [physical, magic, physicalDefence, magicDefence] = ParseInts(*values);
@@ -86,7 +69,7 @@ void QLHuoBanXQItemF::OnSelectNow(int id) {
   const auto spirit = Spirits().GetYuanShengByData(ShownId());
   if (!spirit) return;
   Spirits().curSelectData = spirit;
-  ShowAsMallEntry(id, spirit->PingZhiLv);
+  Spirits().ShowOwned(*spirit);
 }
 
 void QLHuoBanXQItemF::OnSelectYuanShengAct() {
@@ -94,7 +77,7 @@ void QLHuoBanXQItemF::OnSelectYuanShengAct() {
   const auto picked = std::ranges::find(free, Spirits().CurShowIdIndex, &QLYuanShengData::YuanShengId);
   if (picked == free.end()) return;
   Spirits().curSelectData = MakeRef<QLYuanShengData>(*picked);
-  ShowAsMallEntry(Spirits().CurShowIdIndex, picked->PingZhiLv);
+  Spirits().ShowOwned(*picked);
 }
 
 void QLHuoBanXQItemF::OnOneItemClick() { UIManagerTools::Instance().OpenUIQLShangChengItemPanel(); }

@@ -20,7 +20,6 @@ constexpr int LastMaterial = item::FirstMaterial + item::MaterialCount - 1;
 
 constexpr const char* SpiritName = "元神";
 constexpr const char* SpiritDescription = "魂不灭,神不散...";
-constexpr const char* SpiritPicture = "Assets/GameCS/QiluanXianlv/Res/img/uiprop/hunying01.png";
 
 /// An entry that shows a count of "0" is left out; any other, the empty one too, stays.
 void Keep(QLBeiBaoManager::Entries& list, Ref<QLBeiBaoData> entry) {
@@ -113,7 +112,7 @@ QLBeiBaoManager::Entries QLBeiBaoManager::GetQiTaMap() const {
                                                       .typeC = Spirit,
                                                       .pingZhiLv = spirit.PingZhiLv,
                                                       .showType = Plain,
-                                                      .pathImg = SpiritPicture}));
+                                                      .pathImg = QLYuanShengManager::SpiritImage}));
   }
   return list;
 }

@@ -1,0 +1,46 @@
+-- The mall, as a player buys in it: its cards, the reward popup that each purchase brings, and a spirit bought with
+-- a new account's merit.
+local expect = require("support.expect")
+
+local shop = { WINDOW = "UIQLShangChenPanel", OFFER = "UIQLShangChengItemPanel", POPUP = "UIQLChouJiangShowPanel" }
+
+--- The shown card of the open page that bears `name`.
+function shop.card(name)
+  for _, node in ipairs(find(shop.WINDOW, "uiScolTF"):Children()) do
+    if node:IsActiveSelf() and text(node:GetComponent("QLShangChengObjItem").txName) == name then return node end
+  end
+  error("no card " .. name)
+end
+
+--- Waits out the reward popup, closes it, and gives the names and the ids that it showed.
+function shop.claim()
+  wait_for(shop.POPUP)
+  wait(2)
+  local names, ids = {}, {}
+  for _, entry in ipairs(QLJiangLiManager.Instance:GetAllMap()) do
+    table.insert(names, entry.Name)
+    table.insert(ids, entry.Id)
+  end
+  tap(shop.POPUP, "btnUI1Return")
+  expect.eventually(function() return not is_open(shop.POPUP) end)
+  return names, ids
+end
+
+--- In the open mall, all the merit becomes gold spirit stones, and they buy the first spirit of the pool.
+function shop.buy_spirit()
+  tap(shop.WINDOW, "btnLie02")
+  tap(shop.card("金灵石"))
+  wait_for(shop.OFFER)
+  local slider = rect(shop.OFFER, "itemA.txWuCountSlider")
+  tap(Vector2(slider[3], (slider[2] + slider[4]) / 2))
+  tap(shop.OFFER, "itemA.btnGouMai")
+  shop.claim()
+  tap(shop.WINDOW, "btnLie03")
+  expect.eventually(function() return #QLYuanShengManager.Instance.allChiZiStr == 3 end)
+  tap(find(shop.WINDOW, "obj2").objMap[1])
+  wait_for(shop.OFFER)
+  tap(shop.OFFER, "itemC.btnBuy")
+  expect.same(shop.claim(), { "元神" })
+end
+
+return shop
