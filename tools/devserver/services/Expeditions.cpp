@@ -6,6 +6,7 @@
 #include "devserver/Request.h"
 #include "devserver/Services.h"
 #include "game/characters/Attributes.h"
+#include "game/characters/expeditions/QLXianLvManager.h"
 #include "game/items/ItemIds.h"
 #include "game/items/ItemMessages.h"
 #include "game/items/forging/ForgingMessages.h"
@@ -14,9 +15,9 @@ namespace qiluan::devserver {
 namespace {
 
 constexpr int64_t Duration = 24 * 3600;
-constexpr int PartySize = 5;
-constexpr int Resting = 0;
-constexpr int Exploring = 1;
+constexpr int PartySize = QLXianLvManager::PartySize;
+constexpr int Resting = QLXianLvManager::Resting;
+constexpr int Exploring = QLXianLvManager::Exploring;
 
 struct Yield {
   int id;
