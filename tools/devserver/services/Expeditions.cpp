@@ -61,13 +61,12 @@ std::string State(Request& request, const Expedition& expedition) {
 }
 
 /// Five ids, each an owned partner or 0, none twice, and not all 0.
-bool IsFitParty(Party& owned, const std::vector<int>& party) {
+bool IsFitParty(const Party& owned, const std::vector<int>& party) {
   if (party.size() != PartySize || std::ranges::all_of(party, [](int id) { return id == 0; })) return false;
   for (size_t slot = 0; slot < party.size(); ++slot) {
     const int id = party[slot];
     if (id == 0) continue;
-    const bool isPartner =
-        id != PlayerId && std::ranges::find(owned.characters, id, &Character::id) != owned.characters.end();
+    const bool isPartner = id != PlayerId && owned.Owns(id);
     if (!isPartner || std::ranges::count(party, id) > 1) return false;
   }
   return true;
