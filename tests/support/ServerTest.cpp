@@ -64,4 +64,10 @@ void UserServerTest::Give(int id, int count) {
   player.Save();
 }
 
+int64_t UserServerTest::Held(int id) {
+  std::vector<NetMsg> outbox;
+  devserver::Player player(server.GetWorld(), std::stoi(uid), outbox);
+  return player.Record<devserver::Inventory>().Count(id);
+}
+
 }  // namespace qiluan

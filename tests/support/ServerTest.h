@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ class UserServerTest : public ServerTest {
   std::vector<std::string> Ask(int subCode, const std::string& fields = "");
   /// Changes what the user holds of an item, as the server keeps it.
   void Give(int id, int count);
+  /// What the user holds of an item, as the server keeps it.
+  int64_t Held(int id);
 
   std::unique_ptr<ClientPeer> peer;
   std::string uid;

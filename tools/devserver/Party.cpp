@@ -33,4 +33,6 @@ Character& Party::Owned(int id) {
   return *character;
 }
 
+bool Party::Owns(int id) const { return std::ranges::find(characters, id, &Character::id) != characters.end(); }
+
 }  // namespace qiluan::devserver

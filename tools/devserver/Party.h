@@ -24,6 +24,8 @@ struct Party {
 
   /// Throws for one that the player doesn't own.
   Character& Owned(int id);
+  /// Whether the player owns the character `id`, the player's own included.
+  bool Owns(int id) const;
 
   std::string nickname;
   std::vector<Character> characters;  ///< The player's own comes first.

@@ -6,6 +6,7 @@
 #include "devserver/Request.h"
 #include "devserver/Services.h"
 #include "game/characters/Attributes.h"
+#include "game/characters/expeditions/QLXianLvManager.h"
 #include "game/items/ItemIds.h"
 #include "game/items/ItemMessages.h"
 #include "game/items/forging/ForgingMessages.h"
@@ -14,9 +15,9 @@ namespace qiluan::devserver {
 namespace {
 
 constexpr int64_t Duration = 24 * 3600;
-constexpr int PartySize = 5;
-constexpr int Resting = 0;
-constexpr int Exploring = 1;
+constexpr int PartySize = QLXianLvManager::PartySize;
+constexpr int Resting = QLXianLvManager::Resting;
+constexpr int Exploring = QLXianLvManager::Exploring;
 
 struct Yield {
   int id;
@@ -60,13 +61,12 @@ std::string State(Request& request, const Expedition& expedition) {
 }
 
 /// Five ids, each an owned partner or 0, none twice, and not all 0.
-bool IsFitParty(Party& owned, const std::vector<int>& party) {
+bool IsFitParty(const Party& owned, const std::vector<int>& party) {
   if (party.size() != PartySize || std::ranges::all_of(party, [](int id) { return id == 0; })) return false;
   for (size_t slot = 0; slot < party.size(); ++slot) {
     const int id = party[slot];
     if (id == 0) continue;
-    const bool isPartner =
-        id != PlayerId && std::ranges::find(owned.characters, id, &Character::id) != owned.characters.end();
+    const bool isPartner = id != PlayerId && owned.Owns(id);
     if (!isPartner || std::ranges::count(party, id) > 1) return false;
   }
   return true;

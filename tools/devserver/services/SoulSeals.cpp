@@ -52,11 +52,6 @@ bool IsImmortal(Request& request, int id) {
   return request.world.tables.Row<QLHuoBanDataConfig>(&QLHuoBanData::Id, id).PingZhiLv == ImmortalQuality;
 }
 
-bool Owns(Request& request, int id) {
-  const auto& characters = request.User().Record<Party>().characters;
-  return std::ranges::find(characters, id, &Character::id) != characters.end();
-}
-
 /// How many seals of each level are held, the lowest first.
 std::vector<int> SealCounts(const Inventory& inventory) {
   std::vector<int> counts;
@@ -85,7 +80,7 @@ int Cultivate(Request& request) {
   auto& player = request.User();
   auto& state = player.Record<SoulSeals>();
   if (state.isCultivating) return seals::NotIdle;
-  if (!Owns(request, partnerId)) return seals::NotOwned;
+  if (!player.Record<Party>().Owns(partnerId)) return seals::NotOwned;
   if (!IsImmortal(request, partnerId)) return seals::NotImmortal;
   if (mode == seals::Purgatory) {
     if (player.Record<Inventory>().Count(item::AncientScroll) < seals::PurgatoryScrolls) return seals::LacksItems;
@@ -143,7 +138,7 @@ void Raise(Request& request) {
   const auto [partnerId] = request.Ints<1>();
   auto& player = request.User();
   const auto answer = [&](int code, std::string payload = "0") { request.Reply(JoinFields(code, payload)); };
-  if (!Owns(request, partnerId)) return answer(seals::RaiseNotOwned);
+  if (!player.Record<Party>().Owns(partnerId)) return answer(seals::RaiseNotOwned);
   if (!IsImmortal(request, partnerId)) return answer(seals::RaiseNotImmortal);
   auto& state = player.Record<SoulSeals>();
   const int level = state.LevelOf(partnerId);

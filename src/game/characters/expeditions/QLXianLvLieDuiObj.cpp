@@ -117,13 +117,8 @@ void QLXianLvLieDuiObj::OnMainIdChange(int obj) {
   if (obj == PlayerId) return Toast("不可以选择主角...");
   if (!QLHuoBanManager::Instance().IsYongYouThisHuoBan(obj)) return Toast("当前伙伴我们未拥有,不能进入队列中...");
   if (Contains(allNowList, obj)) return Toast("队列中已经有我们的这个伙伴了...");
-  const auto row = QLHuoBanDataManager::Instance().GetData(obj);
-  if (!row) return;
-  const int slot = Expedition().indexSele;
-  if (HasIndex(allItems, slot) && allItems[slot]) {
-    allItems[slot]->Init(QLXianLvSelectItem::Filled, obj, row->imgPath, row->PingZhiLv, 1, slot);
-  }
-  allNowList.push_back(obj);
+  if (!QLHuoBanDataManager::Instance().GetData(obj)) return;
+  FillSlot(Expedition().indexSele, obj);
 }
 
 void QLXianLvLieDuiObj::OnChuFa() {

@@ -2,6 +2,7 @@
 
 #include "base/Describe.h"
 #include "base/Singleton.h"
+#include "game/economy/adverts/AdvertMessages.h"
 
 namespace qiluan {
 
@@ -12,7 +13,7 @@ class QLAdsManager : public Singleton<QLAdsManager> {
   /// Asks the server whether an advert of the purpose `videlTypeID` may be watched now.
   void SendServerOnPlayClick() const;
 
-  int videlTypeID = 1000;  ///< The purpose of the next advert.
+  int videlTypeID = adverts::Plain;  ///< The purpose of the next advert.
   DESCRIBE(QLAdsManager, (), videlTypeID)
 };
 
