@@ -2,7 +2,6 @@
 
 #include "FrameWork/ui/RemindMsgManager.h"
 #include "game/characters/Attributes.h"
-#include "game/characters/partners/QLHuoBanData.h"
 #include "game/combat/skills/QLSkillDataManager.h"
 #include "game/progression/powers/PowerMessages.h"
 #include "game/progression/powers/QLShengTongManager.h"
@@ -67,8 +66,7 @@ void UiShengTongItem::Drop() const {
   if (powers.IsMoRenSkill(skill) || (character != PlayerId && slot->index < DefaultSlots)) {
     return Toast("无法替换技默认技能");
   }
-  const QLHuoBanData* row = QLHuoBanDataManager::Instance().FindRow(character);
-  if ((row ? row->PingZhiLv : 0) < LearningQuality) return Toast("当前角色不支持替换技能...");
+  if (powers.GetCurIdPingZhiLv() < LearningQuality) return Toast("当前角色不支持替换技能...");
   if (slot->lvMap == skillSlot::Locked) {
     powers.CurUsedStateLv = bookUse::OnLockedSlot;
     return;
