@@ -2,8 +2,6 @@ local PieceText = import("PieceText")
 
 local Forging = Window.define("UIQLDuanZaoPanel")
 
--- "All", then one filter for each kind, in the order of the slots.
-
 function Forging:OnAwake()
   local panel = self.panel
   self.manager = QLDuanZaoManager.Instance

@@ -1,7 +1,6 @@
 #include "game/items/forging/QLDuanZaoUiManager.h"
 
 #include "game/items/forging/QLDuanZaoManager.h"
-#include "game/items/props/QLPropData.h"
 
 namespace qiluan {
 
@@ -48,14 +47,7 @@ void QLDuanZaoUiManager::SetActiveSelect(int id) {
 }
 
 void QLDuanZaoUiManager::LoadAllCaiLiaoItem(Handle<Node> tf, int zbId) {
-  Materials().ClearAllCache();
-  for (const auto& [id, count] : QLDuanZaoManager::Instance().GetZhuangBeiHeChengDic(zbId)) {
-    const auto material = QLPropDataManager::Instance().GetData(id);
-    if (!material) continue;
-    if (const auto cell = Materials().AddCell<UiDuanZaoCaiLiaoItem>(tf)) {
-      cell->Init(id, count, material->ImgPath, material->PingZhiLv, recycleTF);
-    }
-  }
+  ShowMaterialCells(Materials(), QLDuanZaoManager::Instance().GetZhuangBeiHeChengDic(zbId), std::move(tf), recycleTF);
 }
 
 void QLDuanZaoUiManager::Dispose() {

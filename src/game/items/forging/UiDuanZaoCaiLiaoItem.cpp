@@ -20,4 +20,16 @@ void UiDuanZaoCaiLiaoItem::OnSelectClick() {
   }
 }
 
+void ShowMaterialCells(CellPool& cells, const OrderedMap<int, int>& materials, Handle<Node> parent,
+                       Handle<Node> overlay) {
+  cells.ClearAllCache();
+  for (const auto& [id, count] : materials) {
+    const auto item = QLPropDataManager::Instance().GetData(id);
+    if (!item) continue;
+    if (const auto cell = cells.AddCell<UiDuanZaoCaiLiaoItem>(parent)) {
+      cell->Init(id, count, item->ImgPath, item->PingZhiLv, overlay);
+    }
+  }
+}
+
 }  // namespace qiluan

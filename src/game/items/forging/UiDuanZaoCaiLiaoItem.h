@@ -2,7 +2,9 @@
 
 #include <string>
 
+#include "FrameWork/ui/CellPool.h"
 #include "FrameWork/ui/ItemCell.h"
+#include "base/Containers.h"
 
 namespace qiluan {
 
@@ -20,5 +22,10 @@ class UiDuanZaoCaiLiaoItem : public ItemCell {
   int count = 0;
   DESCRIBE(UiDuanZaoCaiLiaoItem, (ItemCell), nuTx, zbId, count)
 };
+
+/// Shows a cell of `cells` under `parent` for each of the `materials` (item to count), in place of what it showed. A
+/// material that the item table lacks is left out, and so is a cell that could not be made.
+void ShowMaterialCells(CellPool& cells, const OrderedMap<int, int>& materials, Handle<Node> parent,
+                       Handle<Node> overlay);
 
 }  // namespace qiluan

@@ -26,20 +26,20 @@ QLShengTongManager& Powers() { return QLShengTongManager::Instance(); }
 /// The ids of "a/b/c", each once. The text "0" is the id 0 here: the replies that mean "none" by it say so apart.
 std::vector<int> SkillIds(std::string_view text) { return Distinct(ParseIntList(text, '/')); }
 
-}  // namespace
-
-void StoreLearntSkills(int partnerId, const std::vector<int>& skills) {
-  if (const auto owned = QLHuoBanManager::Instance().GetHuoBanData(partnerId)) {
-    owned->SkillAddMap = skills.empty() ? std::string(None) : Join(Distinct(skills), "/");
-  }
+/// The player's learnt skills are its whole skill list: to its record, unless there are none, and to the loadout.
+void TakePlayerSkills(std::string_view learnt) {
+  auto skills = SkillIds(learnt);
+  if (!skills.empty()) QLUserPerManager::Instance().ServerSetSkill(skills);
+  Powers().SetAddSkillMapNowAction(std::move(skills));
 }
-
-namespace {
 
 /// A partner's learnt skills, "0" for none: into its owned record, which its next fighter reads, and to the loadout.
 void TakePartnerSkills(int partnerId, std::string_view learnt) {
-  StoreLearntSkills(partnerId, learnt == None ? std::vector<int>() : SkillIds(learnt));
-  Powers().OnHuoBanSkillDataChange(partnerId, learnt);
+  auto skills = learnt == None ? std::vector<int>() : SkillIds(learnt);
+  if (const auto owned = QLHuoBanManager::Instance().GetHuoBanData(partnerId)) {
+    owned->SkillAddMap = skills.empty() ? std::string(None) : Join(skills, "/");
+  }
+  Powers().SetAddSkillMapNowAction(std::move(skills));
 }
 
 }  // namespace
@@ -77,9 +77,7 @@ void QLShengTongHandler::R2CChangeShengTongData(std::string_view text) {
   if (!fields) return;
   const int id = ParseInt((*fields)[0]);
   if (id == PlayerId) {
-    auto skills = SkillIds((*fields)[1]);
-    if (!skills.empty()) QLUserPerManager::Instance().ServerSetSkill(skills);
-    Powers().SetAddSkillMapNowAction(std::move(skills));
+    TakePlayerSkills((*fields)[1]);
   } else {
     TakePartnerSkills(id, (*fields)[1]);
   }
@@ -143,10 +141,7 @@ void LearntSkillsHandler::S2CGetAddSkillOneShengTong(std::string_view text) {
   const int id = ParseInt((*fields)[0]);
   const std::string_view learnt = (*fields)[1];
   if (id != PlayerId) return TakePartnerSkills(id, learnt);
-  if (learnt == None) return;
-  auto skills = SkillIds(learnt);
-  if (!skills.empty()) QLUserPerManager::Instance().ServerSetSkill(skills);
-  Powers().SetAddSkillMapNowAction(std::move(skills));
+  if (learnt != None) TakePlayerSkills(learnt);
 }
 
 }  // namespace qiluan

@@ -27,7 +27,4 @@ class LearntSkillsHandler : public BaseHandler {
   void S2CGetAddSkillOneShengTong(std::string_view text);
 };
 
-/// Keeps a partner's learnt skills in its owned record, which its next fighter reads: distinct, "0" for none.
-void StoreLearntSkills(int partnerId, const std::vector<int>& skills);
-
 }  // namespace qiluan

@@ -85,10 +85,6 @@ void QLShengTongManager::SetAddSkillMapNowAction(std::vector<int> temp) {
   OnHuoBanShengTongChange.Raise();
 }
 
-void QLShengTongManager::OnHuoBanSkillDataChange(int /*huoBanId*/, std::string_view str) {
-  SetAddSkillMapNowAction(str == None ? std::vector<int>() : Distinct(ParseIntList(str, '/')));
-}
-
 std::vector<int> QLShengTongManager::GetAllItemSkillMap() const {
   std::vector<int> all = moRenSkillMap;
   all.insert(all.end(), addSkillMap.begin(), addSkillMap.end());

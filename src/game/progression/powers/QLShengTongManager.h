@@ -1,7 +1,6 @@
 #pragma once
 
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "base/Event.h"
@@ -39,8 +38,6 @@ class QLShengTongManager : public Singleton<QLShengTongManager> {
   void SetAddSkillList(std::vector<int> map) { addSkillMap = std::move(map); }
   void SetMoRenList(std::vector<int> map) { moRenSkillMap = std::move(map); }
   void SetAddSkillMapNowAction(std::vector<int> temp);
-  /// A partner's learnt skills as the server writes them, "0" for none.
-  void OnHuoBanSkillDataChange(int huoBanId, std::string_view str);
 
   /// The default skills, then the learnt ones, each once.
   std::vector<int> GetAllItemSkillMap() const;

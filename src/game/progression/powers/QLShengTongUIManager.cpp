@@ -2,7 +2,6 @@
 
 #include "FrameWork/ui/RemindMsgManager.h"
 #include "game/characters/Attributes.h"
-#include "game/characters/partners/QLHuoBanData.h"
 #include "game/combat/skills/QLSkillDataManager.h"
 #include "game/progression/powers/PowerMessages.h"
 #include "game/progression/powers/QLShengTongManager.h"
@@ -27,31 +26,16 @@ void QLShengTongUIManager::LoadAllShengTongItem(Handle<Node> tf) {
   auto& held = QLShengTongManager::Instance().allYongYouShengTongMap;
   std::erase(held, nullptr);
   std::ranges::stable_sort(held, std::greater(), &QLShengTongData::PingZhiLv);
-  Show(std::move(tf), held);
+  Fill(std::move(tf), held);
 }
 
 void QLShengTongUIManager::LoadOneTypeItem(Handle<Node> tf, int lv) {
-  Records books;
-  for (const auto& book : QLShengTongManager::Instance().allYongYouShengTongMap) {
-    if (book && book->PingZhiLv == lv) books.push_back(book);
-  }
-  Show(std::move(tf), books);
+  Fill(std::move(tf), QLShengTongManager::Instance().allYongYouShengTongMap, lv);
 }
 
-void QLShengTongUIManager::Show(Handle<Node> tf, const Records& books) {
-  ClearAllCache();
-  sortA = books;
-  for (const auto& book : books) {
-    if (const auto card = AddCell<UiShengTongItem>(tf)) card->ShowImg(book, recycleTF);
-  }
-  if (!allLoad.empty()) FirstClickOnUpdate(allLoad.front());
-}
-
-void UiShengTongItem::ShowImg(Ref<QLShengTongData> data, Handle<Node> tf) {
-  Dispose();
-  if (!data) return;
-  Init(SpriteManager::Instance().GetSprite(data->ImgPath), data->ImgPath, data->PingZhiLv, std::move(tf), data);
-  if (txNum) txNum->text = fmt::format("x{}", data->Count);
+void UiShengTongItem::Show(Ref<QLShengTongData> record, Handle<Node> overlay) {
+  DragCell::Show(record, std::move(overlay));
+  if (txNum) txNum->text = fmt::format("x{}", record->Count);
 }
 
 void UiShengTongItem::Dispose() {
@@ -82,8 +66,7 @@ void UiShengTongItem::Drop() const {
   if (powers.IsMoRenSkill(skill) || (character != PlayerId && slot->index < DefaultSlots)) {
     return Toast("无法替换技默认技能");
   }
-  const QLHuoBanData* row = QLHuoBanDataManager::Instance().FindRow(character);
-  if ((row ? row->PingZhiLv : 0) < LearningQuality) return Toast("当前角色不支持替换技能...");
+  if (powers.GetCurIdPingZhiLv() < LearningQuality) return Toast("当前角色不支持替换技能...");
   if (slot->lvMap == skillSlot::Locked) {
     powers.CurUsedStateLv = bookUse::OnLockedSlot;
     return;

@@ -25,15 +25,13 @@ class QLShengTongUIManager : public CellList<QLShengTongUIManager, QLShengTongDa
   std::vector<Handle<Node>>& itemAllLoad = allLoad;        ///< Shown, in their order.
   Handle<Node>& ui2tf = recycleTF;
   DESCRIBE(QLShengTongUIManager, (CellList))
-
- private:
-  void Show(Handle<Node> tf, const Records& books);
 };
 
 /// The card of a book held. Dropped on a skill slot, it asks to spend the book if the rules of learning allow.
 class UiShengTongItem : public DragCell<QLShengTongUIManager> {
  public:
-  void ShowImg(Ref<QLShengTongData> data, Handle<Node> tf);
+  /// Also shows the count held.
+  void Show(Ref<QLShengTongData> record, Handle<Node> overlay) override;
   Ref<QLShengTongData>& Data() override { return shengTongData; }
   void BtnOnClick() { OnSelectClick(); }
   /// Also forgets the book.

@@ -10,7 +10,6 @@
 #include "game/characters/partners/QLHuoBanSelectManager.h"
 #include "game/combat/skills/QLSkillDataManager.h"
 #include "game/items/forging/UiDuanZaoCaiLiaoItem.h"
-#include "game/items/props/QLPropData.h"
 #include "game/progression/powers/PowerMessages.h"
 #include "game/progression/powers/QLShengTongManager.h"
 #include "game/progression/powers/SkillSlots.h"
@@ -76,16 +75,8 @@ void QLSkillFuKeItemA::OnSelectShow(int obj) {
       ColorTools::GetColorMsg(std::to_string(ReplicationChances[skill->PingZhiLv - 1]), ColorType::HuangSe) + "%";
 }
 
-// A material that the item table lacks is left out, and so is a cell that could not be made.
 void QLSkillFuKeItemA::ShowMaterials() {
-  caiLiaoCells.ClearAllCache();
-  for (const auto& [id, count] : QLSkillChanChuManager::Instance().GetHeChengMap()) {
-    const auto item = QLPropDataManager::Instance().GetData(id);
-    if (!item) continue;
-    if (const auto cell = caiLiaoCells.AddCell<UiDuanZaoCaiLiaoItem>(softTF)) {
-      cell->Init(id, count, item->ImgPath, item->PingZhiLv, softTF);
-    }
-  }
+  ShowMaterialCells(caiLiaoCells, QLSkillChanChuManager::Instance().GetHeChengMap(), softTF, softTF);
 }
 
 // The server tells of missing materials.
