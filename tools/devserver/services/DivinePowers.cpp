@@ -66,8 +66,7 @@ void Replicate(Request& request) {
   const auto [partner, skill] = request.Ints<2>();
   const auto answer = [&](int code, int value) { request.Reply(powers::Replicated, JoinFields(code, value)); };
   Player& player = request.User();
-  const auto& owned = player.Record<Party>().characters;
-  if (partner == PlayerId || !Contains(owned | std::views::transform(&Character::id), partner)) {
+  if (partner == PlayerId || !player.Record<Party>().Owns(partner)) {
     return answer(replication::BadPartner, partner);
   }
   const auto& skills = request.world.tables.Get<QLSkillDataConfig>().DataMap;

@@ -89,7 +89,7 @@ void OpenChest(Request& request, int& held, int partnerId) {
   const auto& partner = request.world.tables.Row<QLHuoBanDataConfig>(&QLHuoBanData::Id, partnerId);
   --held;
   player.Push(op::Mall, mall::Counts, Counts(player.Record<Chests>()));
-  if (std::ranges::find(party.characters, partnerId, &Character::id) != party.characters.end()) {
+  if (party.Owns(partnerId)) {
     const int soulJade = SoulJadeOf(partner);
     GrantItem(player, mall::SoulJade, soulJade);
     return request.Reply(JoinFields(mall_result::OwnedPartner, partnerId, soulJade));

@@ -118,8 +118,7 @@ Spirit* Owned(Spirits& state, int id) {
 
 /// An owned character that may bear a spirit: of quality 4 or 5.
 bool MayBear(Request& request, int characterId) {
-  const auto& characters = request.User().Record<Party>().characters;
-  if (std::ranges::find(characters, characterId, &Character::id) == characters.end()) return false;
+  if (!request.User().Record<Party>().Owns(characterId)) return false;
   const auto& rows = request.world.tables.Get<QLHuoBanDataConfig>().DataMap;
   const auto row = std::ranges::find(rows, characterId, &QLHuoBanData::Id);
   return row != rows.end() && row->PingZhiLv >= 4;
