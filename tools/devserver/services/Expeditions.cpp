@@ -123,8 +123,7 @@ void ServeSearch(Request& request) {
   const auto [region] = request.Ints<1>();
   if (!IsRegion(region)) throw Error("there is no region {}", region);
   Player& player = request.User();
-  if (player.Record<Inventory>().Count(item::AncientScroll) < 1) return request.Reply(JoinFields(NoScroll, 0));
-  GrantItem(player, item::AncientScroll, -1);
+  if (!PayItem(player, item::AncientScroll, 1)) return request.Reply(JoinFields(NoScroll, 0));
   Random& random = request.world.random;
   if (random.Range(0, 100) >= FindChance) return request.Reply(JoinFields(NothingFound, 0));
   const auto& finds = Finds[region];

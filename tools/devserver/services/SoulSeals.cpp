@@ -82,9 +82,8 @@ int Cultivate(Request& request) {
   if (state.isCultivating) return seals::NotIdle;
   if (!player.Record<Party>().Owns(partnerId)) return seals::NotOwned;
   if (!IsImmortal(request, partnerId)) return seals::NotImmortal;
-  if (mode == seals::Purgatory) {
-    if (player.Record<Inventory>().Count(item::AncientScroll) < seals::PurgatoryScrolls) return seals::LacksItems;
-    GrantItem(player, item::AncientScroll, -seals::PurgatoryScrolls);
+  if (mode == seals::Purgatory && !PayItem(player, item::AncientScroll, seals::PurgatoryScrolls)) {
+    return seals::LacksItems;
   }
   // The immortal-spirit mode will want an advert; till adverts are served, it is granted without one.
   state.cultivator = partnerId;
@@ -143,8 +142,7 @@ void Raise(Request& request) {
   auto& state = player.Record<SoulSeals>();
   const int level = state.LevelOf(partnerId);
   if (level >= seals::Levels) return answer(seals::AtTopLevel);
-  if (player.Record<Inventory>().Count(SealItem(level)) < 1) return answer(seals::LacksSeal);
-  GrantItem(player, SealItem(level), -1);
+  if (!PayItem(player, SealItem(level), 1)) return answer(seals::LacksSeal);
   state.SetLevel(partnerId, level + 1);
   answer(seals::Raised, fmt::format("{},{}", partnerId, level + 1));
 }
