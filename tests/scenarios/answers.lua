@@ -4,8 +4,9 @@ local alchemy = require("support.alchemy")
 local expect = require("support.expect")
 local fighters = require("support.fighters")
 local outbox = require("support.outbox")
+local rewards = require("support.rewards")
 
-local FIELD, REWARD = "UIQLMLFightPanel", "UIQLChouJiangShowPanel"
+local FIELD = "UIQLMLFightPanel"
 local ATTRIBUTES, PICKER = "UIUserAttibutePanel", "UIHuoBanSelectPanel"
 local POOL, SEATS, BREAKTHROUGH = "UIQLLingChiXiuLianPanel", "UIQLLingChiSelectPanel", "UIQLHuoBanShengJiPanel"
 
@@ -29,9 +30,7 @@ expect.eventually(function() return floor() == 2 end, 30)
 tap(FIELD, "togNext")
 local bright = reward_tint()
 tap(FIELD, "btnLingQu")
-wait_for(REWARD)
-expect.eventually(function() return is_shown(REWARD, "btnUI1Return") or is_shown(REWARD, "btnUI2Return") end)
-tap(REWARD, is_shown(REWARD, "btnUI1Return") and "btnUI1Return" or "btnUI2Return")
+rewards.claim()
 expect.equal(text(FIELD, "txNow2"), "可领 0 层")
 assert(reward_tint() ~= bright, "领取奖励 looks as it did with a floor to claim")
 sent()

@@ -1,7 +1,8 @@
 -- Ten minutes of climbing, a defeat, the floor reward, idle income, and what is left of it all after a restart.
 local expect = require("support.expect")
 local fighters = require("support.fighters")
-local FIELD, BAR, REWARD = "UIQLMLFightPanel", "QLMainSelectPanelManager", "UIQLChouJiangShowPanel"
+local rewards = require("support.rewards")
+local FIELD, BAR = "UIQLMLFightPanel", "QLMainSelectPanelManager"
 local ATTRIBUTES = "UIUserAttibutePanel"
 
 local function floor() return tonumber(text(FIELD, "txCeng"):match("%d+")) end
@@ -54,9 +55,7 @@ expect.equal(is_advancing(), false)
 
 expect.equal(is_shown(FIELD, "objLingQu"), true)
 tap(FIELD, "btnLingQu")
-wait_for(REWARD)
-wait(2)
-tap(REWARD, "btnUI1Return")
+rewards.claim()
 expect.equal(is_shown(FIELD, "objLingQu"), false)
 expect.equal(QLPropManager.Instance:GetData(item.AncientScroll), tostring(2 * (floor() - 1)))
 

@@ -2,32 +2,17 @@
 -- and outlasted, spirits bought, viewed, attached and deleted; each grant shows in the reward popup, each refusal
 -- toasts, and all of it outlasts a restart.
 local expect = require("support.expect")
+local rewards = require("support.rewards")
+local store = require("support.shop")
 
 local BAR, WELFARE, PLAY = "QLMainSelectPanelManager", "UIQLFuLiPanel", "UIQLWanFaPanel"
-local MALL, ITEM, SELECT, REWARD = "UIQLShangChenPanel", "UIQLShangChengItemPanel", "UIQLYuanShengSelectPanel",
-  "UIQLChouJiangShowPanel"
+local MALL, ITEM, SELECT = store.WINDOW, store.OFFER, "UIQLYuanShengSelectPanel"
 
 local shop, spirit_state, props = QLShangChengManager.Instance, QLYuanShengManager.Instance, QLPropManager.Instance
 
 local function held(id) return props:GetPropCount(id).numberB end
 
-local function claim_reward(picture)
-  wait_for(REWARD)
-  wait(2)
-  if picture then shot(picture) end
-  local shown = {}
-  for _, entry in ipairs(QLJiangLiManager.Instance:GetAllMap()) do table.insert(shown, entry.Name) end
-  tap(REWARD, "btnUI1Return")
-  expect.eventually(function() return not is_open(REWARD) end)
-  return shown
-end
-
-local function card(name)
-  for _, node in ipairs(find(MALL, "uiScolTF"):Children()) do
-    if node:IsActiveSelf() and text(node:GetComponent("QLShangChengObjItem").txName) == name then return node end
-  end
-  error("no card " .. name)
-end
+local claim_reward, card = rewards.claim, store.card
 
 -- Taps the slider of the exchange dialog where it stands at `share` of its range.
 local function slide(share)

@@ -3,9 +3,10 @@
 local expect = require("support.expect")
 local outbox = require("support.outbox")
 local picker = require("support.picker")
+local rewards = require("support.rewards")
 
 local SEALS, ADD = "UIQLHongYinPanel", "UIQLHongYinAddPanel"
-local REWARD, FIELD, BAR = "UIQLChouJiangShowPanel", "UIQLMLFightPanel", "QLMainSelectPanelManager"
+local FIELD, BAR = "UIQLMLFightPanel", "QLMainSelectPanelManager"
 local PLAY, CHARACTER = "UIQLWanFaPanel", "UIQLUserPlayPanel"
 local QINGLUAN, TAIBAI, ZHIWEI = 1017, 1018, 1013  -- immortal and owned, immortal and not owned, of quality 4
 
@@ -47,13 +48,7 @@ end
 
 local function counts() return table.concat(manager:GetAllCountMap(), ",") end
 
-local function claim_reward(picture)
-  wait_for(REWARD)
-  wait(2)
-  if picture then shot(picture) end
-  tap(REWARD, "btnUI1Return")
-  expect.eventually(function() return not is_open(REWARD) end)
-end
+local claim_reward = rewards.claim
 
 enter_game()
 expect.eventually(function() return manager.hasServerData end)

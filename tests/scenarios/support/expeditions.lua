@@ -1,14 +1,15 @@
 -- What a player does in the partners' expedition window (UIQLXianLvPanel), by taps. Slots count from 0.
 local expect = require("support.expect")
+local rewards = require("support.rewards")
 
 local expeditions = {
   WINDOW = "UIQLXianLvPanel",
   PICKER = "UIHuoBanSelectPanel",
-  REWARD = "UIQLChouJiangShowPanel",
+  REWARD = rewards.POPUP,
   -- A new account's partners, who make a full party.
   PARTY = { 1009, 1005, 1006, 1001, 1002 },
 }
-local WINDOW, PICKER, REWARD = expeditions.WINDOW, expeditions.PICKER, expeditions.REWARD
+local WINDOW, PICKER = expeditions.WINDOW, expeditions.PICKER
 
 function expeditions.scrolls() return QLPropManager.Instance:GetPropCount(item.AncientScroll).numberB end
 
@@ -24,17 +25,7 @@ end
 
 function expeditions.slot(i) return expeditions.part().allItems[i + 1] end
 
---- The popup shows its button once its entries have come in: one entry shows in the small popup, several in the
---- large one.
-function expeditions.close_reward()
-  wait_for(REWARD)
-  local button
-  expect.eventually(function()
-    button = is_shown(REWARD, "btnUI1Return") and "btnUI1Return" or is_shown(REWARD, "btnUI2Return") and "btnUI2Return"
-    return button
-  end, 5, "the popup's button")
-  tap(REWARD, button)
-end
+expeditions.close_reward = rewards.claim
 
 --- From the battlefield.
 function expeditions.open_window()

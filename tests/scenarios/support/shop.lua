@@ -1,8 +1,9 @@
 -- The mall, as a player buys in it: its cards, the reward popup that each purchase brings, and a spirit bought with
 -- a new account's merit.
 local expect = require("support.expect")
+local rewards = require("support.rewards")
 
-local shop = { WINDOW = "UIQLShangChenPanel", OFFER = "UIQLShangChengItemPanel", POPUP = "UIQLChouJiangShowPanel" }
+local shop = { WINDOW = "UIQLShangChenPanel", OFFER = "UIQLShangChengItemPanel", POPUP = rewards.POPUP }
 
 --- The shown card of the open page that bears `name`.
 function shop.card(name)
@@ -12,19 +13,8 @@ function shop.card(name)
   error("no card " .. name)
 end
 
---- Waits out the reward popup, closes it, and gives the names and the ids that it showed.
-function shop.claim()
-  wait_for(shop.POPUP)
-  wait(2)
-  local names, ids = {}, {}
-  for _, entry in ipairs(QLJiangLiManager.Instance:GetAllMap()) do
-    table.insert(names, entry.Name)
-    table.insert(ids, entry.Id)
-  end
-  tap(shop.POPUP, "btnUI1Return")
-  expect.eventually(function() return not is_open(shop.POPUP) end)
-  return names, ids
-end
+--- Closes the reward popup that a purchase brings, and gives the names and the ids that it showed.
+shop.claim = rewards.claim
 
 --- In the open mall, all the merit becomes gold spirit stones, and they buy the first spirit of the pool.
 function shop.buy_spirit()
