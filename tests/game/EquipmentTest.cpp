@@ -149,30 +149,27 @@ TEST_F(EquipmentView, ASlotShowsItsPieceOnTheQualitysColourAndOpensItsDetail) {
   EXPECT_EQ(slot->curZBId, 0);
 }
 
-using EquipmentServer = ServerTest;
+/// The equipment service's answers to a logged-in user.
+class EquipmentServer : public UserServerTest {
+ protected:
+  EquipmentServer() : UserServerTest(op::Equipment) {}
+};
 
 TEST_F(EquipmentServer, WearsAHeldPieceOfTheSlotsKindOnAnOwnedCharacter) {
-  const auto peer = Connect();
-  const int uid = LogIn(*peer);
-  const auto ask = [&](int subCode, std::string_view fields) {
-    return Summaries(Ask(*peer, {op::Equipment, subCode, JoinFields(uid, fields)}));
-  };
   const char* refused[] = {"1000;3;13007", "1000;6;13007", "1000;-1;13007", "1000;2;13003",
                            "1000;0;13099", "1018;0;13007", "1000;0",        "1000;0;x"};
   for (const char* fields : refused) {
-    EXPECT_THAT(ask(equipment::Wear, fields), IsEmpty()) << fields;
+    EXPECT_THAT(Ask(equipment::Wear, fields), IsEmpty()) << fields;
     EXPECT_EQ(errors.Take().size(), 1) << fields;
   }
 
-  EXPECT_THAT(ask(equipment::Wear, "1000;0;13007"), ElementsAre("12/8 13007,1", "12/9 1000,13007/0/0/0/0/0"));
-  EXPECT_THAT(ask(equipment::Wear, "1017;0;13007"), ElementsAre("12/8 13007,0", "12/9 1017,13007/0/0/0/0/0"));
-  EXPECT_THAT(ask(equipment::Wear, "1017;0;13007"), IsEmpty());
+  EXPECT_THAT(Ask(equipment::Wear, "1000;0;13007"), ElementsAre("12/8 13007,1", "12/9 1000,13007/0/0/0/0/0"));
+  EXPECT_THAT(Ask(equipment::Wear, "1017;0;13007"), ElementsAre("12/8 13007,0", "12/9 1017,13007/0/0/0/0/0"));
+  EXPECT_THAT(Ask(equipment::Wear, "1017;0;13007"), IsEmpty());
   EXPECT_EQ(errors.Take().size(), 1);
-  EXPECT_THAT(Summaries(Ask(*peer, {op::Equipment, equipment::AskOwned, uid})),
-              ElementsAre("12/1 13002,1;13009,1;13006,1;13001,1"));
-  EXPECT_THAT(ask(equipment::TakeOffAll, "1017"), ElementsAre("12/11"));
-  EXPECT_THAT(Summaries(Ask(*peer, {op::Equipment, equipment::AskOwned, uid})),
-              ElementsAre("12/1 13007,1;13002,1;13009,1;13006,1;13001,1"));
+  EXPECT_THAT(Ask(equipment::AskOwned), ElementsAre("12/1 13002,1;13009,1;13006,1;13001,1"));
+  EXPECT_THAT(Ask(equipment::TakeOffAll, "1017"), ElementsAre("12/11"));
+  EXPECT_THAT(Ask(equipment::AskOwned), ElementsAre("12/1 13007,1;13002,1;13009,1;13006,1;13001,1"));
 }
 
 using BackpackFloor = EngineTest;
