@@ -36,4 +36,7 @@ NAMED_CONSTANTS(equipment,
   (TookOffAll, 11))
 // clang-format on
 
+/// The first field of `items::SearchResult`.
+enum class SearchCode { NoScroll = 1, NothingFound, Found };
+
 }  // namespace qiluan

@@ -39,10 +39,6 @@ constexpr std::array<std::array<int, 7>, 2> Finds{{
 }};
 constexpr int FindChance = 70;  ///< Percent; the rest finds nothing.
 constexpr int MostFound = 3;
-// The answers of a search.
-constexpr int NoScroll = 1;
-constexpr int NothingFound = 2;
-constexpr int Found = 3;
 
 /// A player's expedition: the party stays listed after the claim, so that it can be sent again.
 struct Expedition {
@@ -123,14 +119,16 @@ void ServeSearch(Request& request) {
   const auto [region] = request.Ints<1>();
   if (!IsRegion(region)) throw Error("there is no region {}", region);
   Player& player = request.User();
-  if (!PayItem(player, item::AncientScroll, 1)) return request.Reply(JoinFields(NoScroll, 0));
+  if (!PayItem(player, item::AncientScroll, 1))
+    return request.Reply(JoinFields(static_cast<int>(SearchCode::NoScroll), 0));
   Random& random = request.world.random;
-  if (random.Range(0, 100) >= FindChance) return request.Reply(JoinFields(NothingFound, 0));
+  if (random.Range(0, 100) >= FindChance)
+    return request.Reply(JoinFields(static_cast<int>(SearchCode::NothingFound), 0));
   const auto& finds = Finds[region];
   const int found = finds[random.Range(0, static_cast<int>(finds.size()))];
   const int count = random.Range(1, MostFound + 1);
   GrantItem(player, found, count);
-  request.Reply(JoinFields(Found, fmt::format("{},{}", found, count)));
+  request.Reply(JoinFields(static_cast<int>(SearchCode::Found), fmt::format("{},{}", found, count)));
 }
 
 const ServiceRegistration expeditions(op::Forging, ServeExpeditions, {forging::AskExpedition, forging::Claim});

@@ -17,8 +17,6 @@
 namespace qiluan {
 namespace {
 
-enum class SearchCode { NoScroll = 1, NothingFound = 2, Found = 3 };
-
 /// "id,count". The automatic search runs on, so its finds cross the marquee rather than stop it with the popup.
 void ShowFind(std::string_view text) {
   const auto fields = TrySplit<2>(text, ',');
